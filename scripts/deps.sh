@@ -1,0 +1,21 @@
+# Installs the Debian 12 packages VESK needs to build, run and test, when any is
+# missing. Sourced by scripts/run and scripts/test.
+vesk_install_deps() {
+  local packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-dejavu-core libjpeg-dev "$@")
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+vesk_build() {
+  local dir="$1"; shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}

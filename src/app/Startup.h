@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class VESK;
+
+// The start-up routine: open the database in the data directory, bring the schema
+// up to date, run the main window until it closes, compact and close. `runWindow`
+// runs the shown main window; by default it waits until the window is closed.
+// Always returns 0.
+int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow = {});

@@ -1,0 +1,107 @@
+#include "app/VESK.h"
+
+#include "app/AboutDlg.h"
+#include "db/DateConventions.h"
+#include "db/Defaults.h"
+#include "ui/Layout.h"
+#include "ui/Prompt.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QSqlQuery>
+
+VESK::VESK(QWidget* parent) : QMainWindow(parent)
+{
+    DateConventions::setDisplayFormat("%3:02d/%2:02d/%1:4d");
+    DateConventions::setInputOrder("dmy");
+
+    setWindowTitle(version);
+    buildMenu();
+    auto* client = new QWidget(this);
+    client->setFixedSize(Layout::px(kSize));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    seedDefaults();
+}
+
+VESK::~VESK() = default;
+
+void VESK::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(tr("File"));
+    connect(file->addAction(tr("Manufacturers")), &QAction::triggered, this, &VESK::openManufacturers);
+    connect(file->addAction(tr("Games")), &QAction::triggered, this, &VESK::openGames);
+    connect(file->addAction(tr("Locations")), &QAction::triggered, this, &VESK::openLocations);
+    connect(file->addAction(tr("Origins")), &QAction::triggered, this, &VESK::openOrigins);
+    connect(file->addAction(tr("Pinouts")), &QAction::triggered, this, &VESK::openPinouts);
+    file->addSeparator();
+    connect(file->addAction(tr("Exit")), &QAction::triggered, this, &VESK::exitApplication);
+
+    QMenu* pcb = bar->addMenu(tr("PCB"));
+    connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, &VESK::openPcbList);
+
+    QMenu* options = bar->addMenu(tr("Options"));
+    QMenu* defaults = options->addMenu(tr("Default values"));
+    connect(defaults->addAction(tr("PCB Faults")), &QAction::triggered, this, &VESK::openPcbFaults);
+    connect(defaults->addAction(tr("PCB States")), &QAction::triggered, this, &VESK::openPcbStates);
+    connect(defaults->addAction(tr("PCB Types")), &QAction::triggered, this, &VESK::openPcbTypes);
+    connect(options->addAction(tr("Reset initial faults")), &QAction::triggered, this,
+            &VESK::resetInitialFaults);
+
+    connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
+}
+
+QAction* VESK::menuAction(const QString& text) const
+{
+    const QList<QAction*> actions = findChildren<QAction*>();
+    for (QAction* a : actions)
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void VESK::exitApplication()
+{
+    if (Prompt::okCancel(tr("Exit VESK ?")))
+        close();
+}
+
+void VESK::resetInitialFaults()
+{
+    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+        Prompt::information(tr("Operation cancelled"));
+        return;
+    }
+    QSqlQuery().exec("update PCB set PCB_ORIGIN_FAULT_OPTION = PCB_FAULT_OPTION");
+    Prompt::information(tr("Done."));
+}
+
+bool VESK::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void VESK::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}
+
+void VESK::openManufacturers() {}
+void VESK::openGames() {}
+void VESK::openLocations() {}
+void VESK::openOrigins() {}
+void VESK::openPinouts() {}
+void VESK::openPcbList() {}
+void VESK::openPcbFaults() {}
+void VESK::openPcbStates() {}
+void VESK::openPcbTypes() {}
+
+void VESK::openAbout()
+{
+    AboutDlg about(version, this);
+    runModal(about);
+}

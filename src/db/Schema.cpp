@@ -1,0 +1,92 @@
+#include "db/Schema.h"
+
+#include "db/Identifiers.h"
+
+namespace {
+
+ColumnDef key() { return {Sql::ID, "integer", true, false}; }
+ColumnDef col(QLatin1StringView name, const char* type, bool indexed = false)
+{
+    return {name, QString::fromLatin1(type), false, indexed};
+}
+
+QString columnText(const ColumnDef& c)
+{
+    QString text = " " + c.name + " " + c.type;
+    if (c.primaryKey)
+        text += " primary key";
+    return text;
+}
+
+QString indexKey(const QString& table, const QString& column)
+{
+    QString key = table + "$" + column;
+    return key.size() > 63 ? key.right(63) : key;
+}
+
+} // namespace
+
+const std::vector<TableDef>& schemaDefinition()
+{
+    using namespace Sql;
+    static const std::vector<TableDef> tables = {
+        {MAKER, {key(), col(MAKER_NAME, "text", true)}},
+        {GAME, {key(), col(MAKER_ID, "integer"), col(GAME_NAME, "text", true)}},
+        {PCB_TYPE, {key(), col(LABEL, "text", true)}},
+        {PCB_STATE, {key(), col(LABEL, "text", true), col(INK, "integer"), col(PAPER, "integer")}},
+        {PCB_FAULT, {key(), col(LABEL, "text", true)}},
+        {PCB,
+         {key(), col(GAME_ID, "integer"), col(PCB_TYPE_ID, "integer"), col(PCB_STATE_ID, "integer"),
+          col(PCB_FAULT_OPTION, "text"), col(TAG, "text", true), col(LOCATION_ID, "integer"),
+          col(ORIGIN_ID, "integer"), col(LAST_TEST_DATE, "date", true), col(INITIAL_ANALYSIS, "text"),
+          col(INITIAL_PCB_FAULT_OPTION, "text"), col(ROM_NAME, "text"), col(SECTION, "text"),
+          col(CRC_32, "text"), col(FLUKE_SIG, "text"), col(PINOUT_ID, "integer"),
+          col(PCB_ORIGIN_FAULT_OPTION, "text")}},
+        {PCB_ACTION,
+         {key(), col(PCB_ID, "integer"), col(PARENT_ID, "integer"), col(ACTION_DATE, "datetime", true),
+          col(COMMENTARY, "text", true), col(FINISHED, "text"), col(ACTION_TYPE, "integer", true)}},
+        {LOCATION, {key(), col(LABEL, "text", true)}},
+        {ORIGIN, {key(), col(NAME, "text", true), col(ORIGIN, "text", true), col(COMMENTARY, "text", true)}},
+        {PINOUT, {key(), col(LABEL, "text", true), col(PIN_SIZE, "text"), col(DETAIL, "text")}},
+        {PICTURE, {key(), col(LABEL, "text", true), col(DATA, "blob"), col(PCB_ID, "integer")}},
+    };
+    return tables;
+}
+
+SchemaScripts generateScripts(const std::vector<TableDef>& tables)
+{
+    SchemaScripts s;
+    for (const TableDef& t : tables) {
+        QStringList texts;
+        for (const ColumnDef& c : t.columns)
+            texts << columnText(c);
+
+        s.create += "create table " + t.name + " (\n" + texts.join(",\n") + "\n);\n\n";
+        s.dropTable += "drop table " + t.name + ";\n";
+        s.index += "\n";
+        s.dropIndex += "\n";
+        bool first = true;
+        for (const ColumnDef& c : t.columns) {
+            if (first)
+                s.upgrade += "create table " + t.name + " ( " + columnText(c) + " );\n";
+            else
+                s.upgrade += "alter table " + t.name + " add " + columnText(c) + ";\n";
+            first = false;
+            if (c.indexed) {
+                const QString k = indexKey(t.name, c.name);
+                s.index += "create index IDX_" + k + " on " + t.name + "(" + c.name + ");\n";
+                s.dropIndex += "drop index IDX_" + k + ";\n";
+            }
+        }
+    }
+    return s;
+}
+
+std::vector<SavedScript> savedScripts(const SchemaScripts& s)
+{
+    return {{"S_script.sql", &s.create},
+            {"SD_script.sql", &s.dropTable},
+            {"A_script.sql", &s.index},
+            {"AD_script.sql", &s.dropIndex},
+            {"U_script.sql", &s.upgrade}};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+// A dialog's ordered list of (database column, control) pairs. The owner loads
+// the controls from one row and builds the insert or update of that row from
+// them; every value travels as a bound parameter.
+//
+// A control's value: a widget with a QVariant property "value" (DropList,
+// DateField, IntField, TextField ...) gives and takes that, NULL included; a
+// QLineEdit its text; a QPlainTextEdit its plain text; a QCheckBox "1" or "0"; a
+// QDateTimeEdit its date-time as stored text. QDate values are stored as date
+// text, QDateTime values as date-time text.
+class ColumnMap
+{
+public:
+    void add(const QString& column, QWidget* control);
+    const std::vector<std::pair<QString, QWidget*>>& pairs() const { return m_pairs; }
+    QWidget* control(const QString& column) const;
+
+    // Loads every mapped control from the row with that ID; false when there is no such row.
+    bool load(const QString& table, const QVariant& id, QSqlDatabase db = QSqlDatabase::database());
+    // Inserts one row naming every mapped column; the new key is in lastInsertId().
+    bool insert(const QString& table, QSqlDatabase db = QSqlDatabase::database());
+    // Updates every mapped column of the row with that ID.
+    bool update(const QString& table, const QVariant& id, QSqlDatabase db = QSqlDatabase::database());
+
+    QVariant lastInsertId() const { return m_lastInsertId; }
+    QString lastError() const { return m_lastError; }
+
+    static QVariant value(const QWidget* control);
+    static void setValue(QWidget* control, const QVariant& value);
+
+private:
+    std::vector<std::pair<QString, QWidget*>> m_pairs;
+    QVariant m_lastInsertId;
+    QString m_lastError;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// One area's screenshots: fills the (fresh) database, renders its windows into
+// outDir and returns the files written.
+struct Shot {
+    QString name;
+    std::function<QStringList(const QString& outDir)> render;
+};
+
+std::vector<Shot>& shotRegistry();
+
+struct RegisterShot {
+    RegisterShot(const QString& name, std::function<QStringList(const QString&)> render)
+    {
+        shotRegistry().push_back({name, std::move(render)});
+    }
+};
+
+// Shows the window off-screen, lets it lay out and writes <outDir>/<name>.png.
+QString grabWindow(QWidget& window, const QString& outDir, const QString& name);

@@ -1,0 +1,72 @@
+#include "support/TestSupport.h"
+
+#include "app/core/Bootstrap.h"
+#include "db/Defaults.h"
+#include "ui/Prompt.h"
+#include "ui/RunModal.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+TestDatabase::TestDatabase(bool withSchema)
+{
+    m_oldHome = qgetenv("HOME");
+    qputenv("HOME", m_home.path().toUtf8());
+    resetSeams();
+    if (withSchema) {
+        Bootstrap::openDatabase(dataDir());
+        Bootstrap::prepareSchema(dataDir());
+        seedDefaults();
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    Bootstrap::closeDatabase();
+    qputenv("HOME", m_oldHome);
+}
+
+QString TestDatabase::dataDir() const { return m_home.path() + "/.upp/VESK"; }
+QString TestDatabase::databasePath() const { return dataDir() + "/VESK.db"; }
+
+static QSqlQuery run(const QString& statement, const QVariantList& binds)
+{
+    QSqlQuery q;
+    q.prepare(statement);
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    q.exec();
+    return q;
+}
+
+QVariant sqlValue(const QString& statement, const QVariantList& binds)
+{
+    QSqlQuery q = run(statement, binds);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QStringList sqlRows(const QString& statement, const QVariantList& binds)
+{
+    QSqlQuery q = run(statement, binds);
+    QStringList rows;
+    while (q.next()) {
+        QStringList cols;
+        for (int i = 0; i < q.record().count(); ++i)
+            cols << (q.value(i).isNull() ? QString("<null>") : q.value(i).toString());
+        rows << cols.join("|");
+    }
+    return rows;
+}
+
+bool sqlExec(const QString& statement, const QVariantList& binds)
+{
+    return run(statement, binds).isActive();
+}
+
+void resetSeams()
+{
+    Prompt::setScripted(true);
+    Prompt::clearHistory();
+    clearModalHandlers();
+    setModalScripted(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// A fresh HOME with an empty data directory and the default database session open
+// on ~/.upp/VESK/VESK.db, schema and default rows in place; prompts and modal runs
+// scripted. Destroying it closes the session and restores HOME.
+class TestDatabase
+{
+public:
+    explicit TestDatabase(bool withSchema = true);
+    ~TestDatabase();
+
+    QString home() const { return m_home.path(); }
+    QString dataDir() const;
+    QString databasePath() const;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+};
+
+// Runs a statement with bound values and returns the first column of the first row.
+QVariant sqlValue(const QString& statement, const QVariantList& binds = {});
+// All rows of a statement, each row's columns joined by "|" (NULL shows as "<null>").
+QStringList sqlRows(const QString& statement, const QVariantList& binds = {});
+// Runs a statement with bound values; fails the test-visible way by returning false.
+bool sqlExec(const QString& statement, const QVariantList& binds = {});
+
+// Sets up scripted prompts and modal handlers and clears what an earlier case left.
+void resetSeams();
