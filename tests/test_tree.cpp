@@ -271,7 +271,7 @@ private slots:
             QCOMPARE(a.E_ParentId->value().toInt(), 2);
             a.E_Time->setDateTime(QDateTime(QDate(2012, 1, 1), QTime(8, 0, 0)));
             QTest::keyClicks(a.DE_Comment, "Y under X");
-            QTest::mouseClick(a.O_Finished, Qt::LeftButton);
+            Fixture::tick(a.O_Finished);
             QTest::mouseClick(a.ok, Qt::LeftButton);
         });
         trigger(dlg, "Link an action");

@@ -1,6 +1,10 @@
 #include "support/BoardFixtures.h"
 
+#include <QCheckBox>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -82,6 +86,14 @@ void faults(const QStringList& labels)
     QSqlQuery().exec("delete from PCB_FAULT");
     for (int i = 0; i < labels.size(); ++i)
         insert("insert into PCB_FAULT (ID, LABEL) values (?, ?)", {i + 1, labels[i]});
+}
+
+void tick(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 
 QString treeOutline(QTreeWidget* tree)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+class QCheckBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -24,6 +25,9 @@ qint64 entry(qint64 pcbId, const QVariant& parentId, const QString& date, const 
 qint64 picture(qint64 pcbId, const QString& label);
 // Replaces the fault categories by these labels, given IDs 1, 2, 3 ...
 void faults(const QStringList& labels);
+
+// Clicks a check box on its indicator, as a user does.
+void tick(QCheckBox* box);
 
 // The node texts of a tree, one line per node, indented two spaces per level.
 QString treeOutline(QTreeWidget* tree);
