@@ -3,6 +3,8 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "lists/GameDlg.h"
+#include "lists/MakerDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -71,7 +73,8 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(
+            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -90,8 +93,14 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers() {}
-void VESK::openGames() {}
+void VESK::openManufacturers()
+{
+    openDialog<MakerDlg>();
+}
+void VESK::openGames()
+{
+    openDialog<GameDlg>();
+}
 void VESK::openLocations() {}
 void VESK::openOrigins() {}
 void VESK::openPinouts() {}
