@@ -4,7 +4,10 @@
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "lists/GameDlg.h"
+#include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
+#include "lists/OriginsDlg.h"
+#include "lists/PinoutsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -101,9 +104,18 @@ void VESK::openGames()
 {
     openDialog<GameDlg>();
 }
-void VESK::openLocations() {}
-void VESK::openOrigins() {}
-void VESK::openPinouts() {}
+void VESK::openLocations()
+{
+    openDialog<LocationsDlg>();
+}
+void VESK::openOrigins()
+{
+    openDialog<OriginsDlg>();
+}
+void VESK::openPinouts()
+{
+    openDialog<PinoutsDlg>();
+}
 void VESK::openPcbList() {}
 void VESK::openPcbFaults() {}
 void VESK::openPcbStates() {}
