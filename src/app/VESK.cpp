@@ -7,6 +7,9 @@
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
 #include "lists/OriginsDlg.h"
+#include "lists/PcbFaultDlg.h"
+#include "lists/PcbStateDlg.h"
+#include "lists/PcbTypeDlg.h"
 #include "lists/PinoutsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
@@ -117,9 +120,18 @@ void VESK::openPinouts()
     openDialog<PinoutsDlg>();
 }
 void VESK::openPcbList() {}
-void VESK::openPcbFaults() {}
-void VESK::openPcbStates() {}
-void VESK::openPcbTypes() {}
+void VESK::openPcbFaults()
+{
+    openDialog<PcbFaultDlg>();
+}
+void VESK::openPcbStates()
+{
+    openDialog<PcbStateDlg>();
+}
+void VESK::openPcbTypes()
+{
+    openDialog<PcbTypeDlg>();
+}
 
 void VESK::openAbout()
 {
