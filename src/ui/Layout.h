@@ -13,45 +13,24 @@ int px(int units);
 QSize px(QSize units);
 
 // Horizontal rule of a control: x + width, left + right distance, or right + width.
-struct H
-{
+struct H {
     enum Kind { XWidth, LeftRight, RightWidth } kind;
     int a, b;
 };
-inline H xw(int x, int width)
-{
-    return {H::XWidth, x, width};
-}
-inline H lr(int left, int right)
-{
-    return {H::LeftRight, left, right};
-}
-inline H rw(int right, int width)
-{
-    return {H::RightWidth, right, width};
-}
+inline H xw(int x, int width) { return {H::XWidth, x, width}; }
+inline H lr(int left, int right) { return {H::LeftRight, left, right}; }
+inline H rw(int right, int width) { return {H::RightWidth, right, width}; }
 
 // Vertical rule: top + height, top + bottom distance, or bottom + height.
-struct V
-{
+struct V {
     enum Kind { TopHeight, TopBottom, BottomHeight } kind;
     int a, b;
 };
-inline V th(int top, int height)
-{
-    return {V::TopHeight, top, height};
-}
-inline V tb(int top, int bottom)
-{
-    return {V::TopBottom, top, bottom};
-}
-inline V bh(int bottom, int height)
-{
-    return {V::BottomHeight, bottom, height};
-}
+inline V th(int top, int height) { return {V::TopHeight, top, height}; }
+inline V tb(int top, int bottom) { return {V::TopBottom, top, bottom}; }
+inline V bh(int bottom, int height) { return {V::BottomHeight, bottom, height}; }
 
-struct Item
-{
+struct Item {
     QWidget* widget;
     H h;
     V v;

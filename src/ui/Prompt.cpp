@@ -23,14 +23,8 @@ QWidget* parentWindow()
 
 namespace Prompt {
 
-void setTitle(const QString& title)
-{
-    g_title = title;
-}
-QString title()
-{
-    return g_title;
-}
+void setTitle(const QString& title) { g_title = title; }
+QString title() { return g_title; }
 
 Answer question(const QString& text, Buttons buttons)
 {
@@ -47,12 +41,9 @@ Answer question(const QString& text, Buttons buttons)
         box.setDefaultButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return no;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return no;
     }
 }
 
@@ -66,14 +57,8 @@ static void notice(Kind kind, const QString& text)
     box.exec();
 }
 
-void information(const QString& text)
-{
-    notice(Kind::Information, text);
-}
-void warning(const QString& text)
-{
-    notice(Kind::Warning, text);
-}
+void information(const QString& text) { notice(Kind::Information, text); }
+void warning(const QString& text) { notice(Kind::Warning, text); }
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
@@ -84,22 +69,10 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-void setScripted(bool scripted)
-{
-    g_scripted = scripted;
-}
-void scriptAnswers(const QList<Answer>& answers)
-{
-    g_answers = answers;
-}
-void scriptFiles(const QStringList& paths)
-{
-    g_files = paths;
-}
-const QList<Shown>& history()
-{
-    return g_history;
-}
+void setScripted(bool scripted) { g_scripted = scripted; }
+void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
+void scriptFiles(const QStringList& paths) { g_files = paths; }
+const QList<Shown>& history() { return g_history; }
 
 QStringList shownTexts()
 {
