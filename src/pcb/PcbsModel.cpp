@@ -9,10 +9,14 @@ namespace {
 const QString& cell(const BoardList::Row& r, int column)
 {
     switch (column) {
-    case 0: return r.game;
-    case 1: return r.type;
-    case 2: return r.tag;
-    default: return r.location;
+    case 0:
+        return r.game;
+    case 1:
+        return r.type;
+    case 2:
+        return r.tag;
+    default:
+        return r.location;
     }
 }
 
@@ -25,7 +29,10 @@ void PcbsModel::setRows(std::vector<BoardList::Row> rows)
     endResetModel();
 }
 
-qint64 PcbsModel::keyAt(int row) const { return row >= 0 && row < int(m_rows.size()) ? m_rows[row].id : 0; }
+qint64 PcbsModel::keyAt(int row) const
+{
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[row].id : 0;
+}
 
 int PcbsModel::rowOfKey(qint64 key) const
 {
@@ -35,9 +42,15 @@ int PcbsModel::rowOfKey(qint64 key) const
     return -1;
 }
 
-int PcbsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int PcbsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
-int PcbsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int PcbsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant PcbsModel::data(const QModelIndex& index, int role) const
 {
@@ -45,7 +58,8 @@ QVariant PcbsModel::data(const QModelIndex& index, int role) const
         return {};
     const BoardList::Row& r = m_rows[index.row()];
     switch (role) {
-    case Qt::DisplayRole: return cell(r, index.column());
+    case Qt::DisplayRole:
+        return cell(r, index.column());
     case Qt::ForegroundRole:
         if (index.column() == 0 && r.ink.isValid())
             return QBrush(r.ink);
@@ -54,8 +68,10 @@ QVariant PcbsModel::data(const QModelIndex& index, int role) const
         if (index.column() == 0 && r.paper.isValid())
             return QBrush(r.paper);
         return {};
-    case Qt::UserRole: return r.id;
-    default: return {};
+    case Qt::UserRole:
+        return r.id;
+    default:
+        return {};
     }
 }
 
@@ -64,11 +80,16 @@ QVariant PcbsModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return tr("Game");
-    case 1: return tr("Type");
-    case 2: return tr("Tag");
-    case 3: return tr("Location");
-    default: return {};
+    case 0:
+        return tr("Game");
+    case 1:
+        return tr("Type");
+    case 2:
+        return tr("Tag");
+    case 3:
+        return tr("Location");
+    default:
+        return {};
     }
 }
 
