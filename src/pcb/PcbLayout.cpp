@@ -92,7 +92,7 @@ void WithPcbLayout::setupPcbLayout(QWidget* w)
                      {DL_Pinout, lr(64, 232), th(80, 19)},
                      {DL_Origin, xw(64, 232), th(144, 19)},
                      {ES_Tag, xw(64, 80), th(176, 19)},
-                     {D_LastTestDate, xw(220, 76), th(176, 19)},
+                     {D_LastTestDate, xw(220, 84), th(176, 19)},
                      {ok, xw(464, 56), th(16, 15)},
                      {cancel, xw(464, 56), th(36, 15)},
                      {ES_Faults, xw(396, 100), th(212, 19)},

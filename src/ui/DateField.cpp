@@ -17,6 +17,8 @@ DateField::DateField(QWidget* parent) : QWidget(parent)
     m_button->setObjectName("calendarButton");
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
+    // The field is drawn narrow: keep the arrow slim so a whole date stays readable.
+    m_button->setFixedWidth(16);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -29,6 +29,10 @@ static RegisterShot pcbShots("pcb", [](const QString& out) {
     const qint64 g1 = board(galaga, 1, 1, "GA-01", "2:0;5:0;3:0;4:0;1:0;6:0;", "3:1;", shelf);
     board(pacman, 2, 2, "PM-BL", "2:1;5:0;3:0;4:0;1:0;6:0;", "", cabinet);
     const qint64 s = board(sf2, 1, 4, "SF2-A", "2:0;5:0;3:1;4:0;1:0;6:1;", "3:1;6:1;", garage);
+    QSqlQuery dated;
+    dated.prepare("update PCB set LAST_TEST_DATE = '2012-03-07' where ID = ?");
+    dated.addBindValue(s);
+    dated.exec();
     board(ghosts, 3, 3, "GNG", "2:0;5:1;3:0;4:0;1:0;6:0;", "", shelf);
     board(outrun, 1, 5, "OR-DX", "2:0;5:0;3:0;4:1;1:0;6:0;", "", garage);
     board(gradius, 2, 6, "GR-1", "2:0;5:1;3:0;4:0;1:0;6:0;", "");
