@@ -119,7 +119,8 @@ void prepareSchema(const QString& dataDir)
 
     const SchemaScripts scripts = generateScripts();
     if (scripts.upgrade != readText(schemaDir + "/U_script.sql")) {
-        copyFileKeepingTime(dataDir + "/" + kDatabaseFile, backupDir + "/" + kDatabaseFile + ".bck" + version);
+        copyFileKeepingTime(dataDir + "/" + kDatabaseFile,
+                            backupDir + "/" + kDatabaseFile + ".bck" + version);
         runScript(scripts.upgrade, db);
         QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
     }
@@ -133,9 +134,31 @@ void prepareSchema(const QString& dataDir)
     }
 }
 
+bool compactionWorthwhile(qint64 freeBytes, qint64 fileBytes)
+{
+    if (freeBytes <= 0)
+        return false;
+    return freeBytes * 4 >= fileBytes || freeBytes >= kCompactionFreeBytes;
+}
+
 void compactDatabase()
 {
-    QSqlQuery(QSqlDatabase::database()).exec("VACUUM");
+    // VACUUM rewrites the whole file, which on a database of many pictures takes
+    // seconds; only free pages make that worth it.
+    QSqlDatabase db = QSqlDatabase::database();
+    const auto pragma = [&db](const char* name) -> qint64 {
+        QSqlQuery q(db);
+        if (!q.exec(QString("PRAGMA %1;").arg(QLatin1StringView(name))) || !q.next())
+            return -1;
+        return q.value(0).toLongLong();
+    };
+    const qint64 pageSize = pragma("page_size");
+    const qint64 pageCount = pragma("page_count");
+    const qint64 freePages = pragma("freelist_count");
+    if (pageSize <= 0 || pageCount < 0 || freePages < 0)
+        return;
+    if (compactionWorthwhile(freePages * pageSize, pageCount * pageSize))
+        QSqlQuery(db).exec("VACUUM");
 }
 
 void closeDatabase()

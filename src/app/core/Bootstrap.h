@@ -29,6 +29,12 @@ void prepareSchema(const QString& dataDir);
 // being written is removed.
 bool copyFileKeepingTime(const QString& from, const QString& to);
 
+// Compaction at exit pays off only when at least a quarter of the file, or at
+// least this much, is free pages.
+inline constexpr qint64 kCompactionFreeBytes = 64LL * 1024 * 1024;
+bool compactionWorthwhile(qint64 freeBytes, qint64 fileBytes);
+
+// Runs VACUUM when compactionWorthwhile() holds for the database's free pages.
 void compactDatabase();
 void closeDatabase();
 
