@@ -1,0 +1,90 @@
+#pragma once
+
+#include "pcb/PcbLayout.h"
+#include "ui/ColumnMap.h"
+
+#include <QDialog>
+#include <QPalette>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QTreeWidgetItem;
+
+// The editor of one board: its main fields, its fault check boxes and three pages
+// (the tree of analyses and actions, the pictures, the miscellaneous data). The board
+// row itself is written by the owner from columnMap() after "OK"; log entries, pictures
+// and reference rows added from here are written at once.
+class PcbDlg : public QDialog, public WithPcbLayout
+{
+    Q_OBJECT
+public:
+    enum TableType {
+        TABLE_GAME = 0,
+        TABLE_PCB_TYPE = 1,
+        TABLE_PCB_STATE = 2,
+        TABLE_PINOUT = 3,
+        TABLE_LOCATION = 4,
+        TABLE_ORIGIN = 5,
+    };
+    // Fault category ID and its check box, in the order the categories were read.
+    using FaultOptions = std::vector<std::pair<int, QCheckBox*>>;
+
+    // editorMode: 0 a new board, 1 an existing board.
+    explicit PcbDlg(int editorMode, QWidget* parent = nullptr);
+    ~PcbDlg() override;
+
+    int editorMode() const { return m_editorMode; }
+    ColumnMap& columnMap() { return m_columnMap; }
+
+    WithTabPicturesLayout tabPictures;
+    WithTabMiscLayout tabMisc;
+    QLabel* preview = nullptr;
+    FaultOptions faultOptions;
+    FaultOptions originFaultOptions;
+    bool canLink = false;
+    bool canEdit = false;
+    bool canRemove = false;
+    QPalette hintStyle;
+    QWidget* focusedChild = nullptr;
+    int maxPictureWidth = 1024;
+    int maxPictureHeight = 768;
+
+    void CreateFaultOptions();
+    void StoreFaultOptions();
+    void LoadList(TableType table);
+    void NewReference(TableType table);
+    void TabChanged();
+
+    // The tree of analyses and actions.
+    void LoadTree(int pcbId);
+    int CountEntries(int pcbId);
+    void TreeMenu(QMenu& menu);
+    void AddAnalysis(int pcbId);
+    void LinkAction(int pcbId);
+    void EditEntry();
+    void RemoveEntry();
+    void setTreeRootVisible(bool visible);
+    // The tree position of a node (root 0), -1 for none.
+    int treePosition(const QTreeWidgetItem* node) const;
+    QTreeWidgetItem* treeNode(int position) const;
+
+    // The Pictures and Miscellaneous pages.
+    void SetupPicturesPage();
+    void LoadPictures();
+    void ShowHint(QWidget* control);
+    void HideHint(QWidget* control);
+
+    void accept() override;
+
+private:
+    int boardId() const;
+    void openTreeMenu(const QPoint& pos);
+    void insertEntry(int pcbId, int actionType, int parent);
+
+    ColumnMap m_columnMap;
+    int m_editorMode;
+    std::vector<QTreeWidgetItem*> m_treeNodes;
+};

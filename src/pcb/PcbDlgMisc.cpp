@@ -1,0 +1,5 @@
+#include "pcb/PcbDlg.h"
+
+void PcbDlg::ShowHint(QWidget*) {}
+
+void PcbDlg::HideHint(QWidget*) {}

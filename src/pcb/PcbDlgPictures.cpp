@@ -1,0 +1,5 @@
+#include "pcb/PcbDlg.h"
+
+void PcbDlg::SetupPicturesPage() {}
+
+void PcbDlg::LoadPictures() {}

@@ -1,0 +1,3 @@
+#include "pcb/PcbDlg.h"
+
+void PcbDlg::NewReference(TableType) {}

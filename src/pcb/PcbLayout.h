@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QSize>
+
+class DateField;
+class DropList;
+class IntField;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QWidget;
+
+// The board editor's controls, 528 x 524 units.
+struct WithPcbLayout
+{
+    static constexpr QSize kSize{528, 524};
+    QLabel* L_TestedLast = nullptr;
+    QLabel* L_Origin = nullptr;
+    QLabel* L_Game = nullptr;
+    QLabel* L_Tag = nullptr;
+    QGroupBox* L_Faults = nullptr;
+    QLabel* L_Pinout = nullptr;
+    QLabel* L_Type = nullptr;
+    QLabel* L_State = nullptr;
+    DropList* DL_Game = nullptr;
+    DropList* DL_Type = nullptr;
+    DropList* DL_State = nullptr;
+    DropList* DL_Location = nullptr;
+    QLabel* L_Location = nullptr;
+    DropList* DL_Pinout = nullptr;
+    DropList* DL_Origin = nullptr;
+    QLineEdit* ES_Tag = nullptr;
+    DateField* D_LastTestDate = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QLineEdit* ES_Faults = nullptr;
+    QLineEdit* ES_FaultsOrigin = nullptr;
+    IntField* E_PcbId = nullptr;
+    QTreeWidget* TC_AnalysisAction = nullptr;
+    QTabWidget* TC_Tab = nullptr;
+    QPushButton* BTN_NewOrigin = nullptr;
+    QPushButton* BTN_NewLocation = nullptr;
+    QPushButton* BTN_NewPinout = nullptr;
+
+    void setupPcbLayout(QWidget* window);
+};
+
+// The editor's "Pictures" page, 500 x 276 units.
+struct WithTabPicturesLayout
+{
+    static constexpr QSize kSize{500, 276};
+    QWidget* page = nullptr;
+    QTableWidget* TAB_Pictures = nullptr;
+    QPushButton* BTN_Add = nullptr;
+    QPushButton* BTN_Select = nullptr;
+    QGroupBox* LB_AddPicture = nullptr;
+    QLineEdit* ES_PicturePath = nullptr;
+    QLineEdit* ES_PictureLabel = nullptr;
+
+    void setupTabPicturesLayout(QWidget* page);
+};
+
+// The editor's "Miscellaneous" page, 408 x 140 units.
+struct WithTabMiscLayout
+{
+    static constexpr QSize kSize{408, 140};
+    QWidget* page = nullptr;
+    QGroupBox* LB_FlukeData = nullptr;
+    QLineEdit* ES_FlukeRomName = nullptr;
+    QLineEdit* ES_FlukeSection = nullptr;
+    QLineEdit* ES_FlukeCrc32 = nullptr;
+    QLineEdit* ES_FlukeSig = nullptr;
+    QGroupBox* L_Faults = nullptr;
+
+    void setupTabMiscLayout(QWidget* page);
+};

@@ -1,0 +1,161 @@
+#include "pcb/core/ActionTree.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <optional>
+#include <unordered_map>
+
+namespace ActionTree {
+
+namespace {
+
+// A stored position as a number; NULL and non-numbers read as no position.
+std::optional<qint64> position(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+bool samePosition(const QVariant& a, const QVariant& b)
+{
+    const auto pa = position(a), pb = position(b);
+    if (pa.has_value() != pb.has_value())
+        return false;
+    return pa ? *pa == *pb : a.isNull() == b.isNull();
+}
+
+} // namespace
+
+std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db)
+{
+    std::vector<Entry> entries;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        "select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID");
+    q.addBindValue(pcbId);
+    if (!q.exec())
+        return entries;
+    while (q.next())
+        entries.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString(), q.value(3)});
+    return entries;
+}
+
+std::vector<int> parentIndices(const std::vector<QVariant>& parentIds)
+{
+    const int n = int(parentIds.size());
+    std::vector<int> wanted(n, -1), parent(n, -1);
+    for (int i = 0; i < n; ++i) {
+        const auto p = position(parentIds[i]);
+        if (p && *p >= 1 && *p <= n && *p - 1 != i)
+            wanted[i] = int(*p - 1);
+    }
+    // Links to earlier positions can never close a loop.
+    for (int i = 0; i < n; ++i)
+        if (wanted[i] >= 0 && wanted[i] < i)
+            parent[i] = wanted[i];
+    for (int i = 0; i < n; ++i) {
+        if (wanted[i] <= i)
+            continue;
+        int up = wanted[i];
+        while (up >= 0 && up != i)
+            up = parent[up];
+        if (up != i)
+            parent[i] = wanted[i];
+    }
+    return parent;
+}
+
+std::vector<QVariant> rewrittenParents(const std::vector<qint64>& beforeIds,
+                                       const std::vector<QVariant>& beforeParents,
+                                       const std::vector<qint64>& afterIds,
+                                       const std::vector<QVariant>& afterParents)
+{
+    const std::vector<int> beforeTree = parentIndices(beforeParents);
+    std::unordered_map<qint64, int> beforeIndex, afterIndex;
+    for (int i = 0; i < int(beforeIds.size()); ++i)
+        beforeIndex[beforeIds[i]] = i;
+    for (int i = 0; i < int(afterIds.size()); ++i)
+        afterIndex[afterIds[i]] = i;
+
+    std::vector<QVariant> result(afterIds.size());
+    for (int i = 0; i < int(afterIds.size()); ++i) {
+        const qint64 id = afterIds[i];
+        const QVariant& value = afterParents[i];
+        // The ID of the entry this one hung under, or none for the root.
+        std::optional<qint64> parentId;
+        const auto known = beforeIndex.find(id);
+        if (known != beforeIndex.end() && samePosition(beforeParents[known->second], value)) {
+            if (beforeTree[known->second] >= 0)
+                parentId = beforeIds[beforeTree[known->second]];
+        } else if (const auto p = position(value); p && *p >= 1 && *p <= qint64(beforeIds.size())) {
+            if (beforeIds[*p - 1] != id)
+                parentId = beforeIds[*p - 1];
+        }
+        if (parentId) {
+            const auto at = afterIndex.find(*parentId);
+            if (at != afterIndex.end()) {
+                result[i] = qint64(at->second + 1);
+                continue;
+            }
+        }
+        const auto p = position(value);
+        const bool namesAnEntry = p && *p >= 1 && *p <= qint64(afterIds.size()) && *p - 1 != i;
+        result[i] = namesAnEntry ? QVariant(qint64(-1)) : value;
+    }
+    return result;
+}
+
+bool changeEntries(qint64 pcbId, const std::function<bool(QString&)>& change, QString* error, QSqlDatabase db)
+{
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!db.transaction())
+        return fail(db.lastError().text());
+
+    std::vector<qint64> beforeIds;
+    std::vector<QVariant> beforeParents;
+    for (const Entry& e : loadEntries(pcbId, db)) {
+        beforeIds.push_back(e.id);
+        beforeParents.push_back(e.parentId);
+    }
+    QString text;
+    if (!change(text)) {
+        db.rollback();
+        return fail(text);
+    }
+    std::vector<qint64> afterIds;
+    std::vector<QVariant> afterParents;
+    for (const Entry& e : loadEntries(pcbId, db)) {
+        afterIds.push_back(e.id);
+        afterParents.push_back(e.parentId);
+    }
+    const std::vector<QVariant> parents = rewrittenParents(beforeIds, beforeParents, afterIds, afterParents);
+    QSqlQuery update(db);
+    update.prepare("update PCB_ACTION set PARENT_ID = ? where ID = ?");
+    for (int i = 0; i < int(afterIds.size()); ++i) {
+        if (samePosition(parents[i], afterParents[i]))
+            continue;
+        update.addBindValue(parents[i]);
+        update.addBindValue(afterIds[i]);
+        if (!update.exec()) {
+            const QString why = update.lastError().text();
+            db.rollback();
+            return fail(why);
+        }
+    }
+    if (!db.commit()) {
+        const QString why = db.lastError().text();
+        db.rollback();
+        return fail(why);
+    }
+    return true;
+}
+
+} // namespace ActionTree

@@ -1,0 +1,105 @@
+#include "ui/DropList.h"
+
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Keys are row IDs: compared as integers whatever integer type the database gave.
+QVariant normalKey(const QVariant& key)
+{
+    if (!key.isValid() || key.isNull())
+        return {};
+    bool ok = false;
+    const qlonglong n = key.toLongLong(&ok);
+    return ok ? QVariant(n) : key;
+}
+
+} // namespace
+
+DropList::DropList(QWidget* parent) : QComboBox(parent)
+{
+    // The styled delegate draws the entries' own colour roles in the open list.
+    setItemDelegate(new QStyledItemDelegate(this));
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_unlisted = QVariant();
+    });
+}
+
+void DropList::add(const QVariant& key, const QString& text, const QColor& ink, const QColor& paper)
+{
+    const bool keepNothingChosen = currentIndex() < 0;
+    const QVariant unlisted = m_unlisted;
+    addItem(text, normalKey(key));
+    const int i = count() - 1;
+    if (ink.isValid())
+        setItemData(i, QBrush(ink), Qt::ForegroundRole);
+    if (paper.isValid())
+        setItemData(i, QBrush(paper), Qt::BackgroundRole);
+    // A list starts with nothing chosen; the owner chooses.
+    if (keepNothingChosen) {
+        setCurrentIndex(-1);
+        m_unlisted = unlisted;
+    }
+}
+
+void DropList::clearList()
+{
+    clear();
+    m_unlisted = QVariant();
+}
+
+QVariant DropList::keyAt(int index) const
+{
+    return itemData(index, Qt::UserRole);
+}
+
+int DropList::findKey(const QVariant& key) const
+{
+    const QVariant k = normalKey(key);
+    if (k.isNull())
+        return -1;
+    for (int i = 0; i < count(); ++i)
+        if (keyAt(i) == k)
+            return i;
+    return -1;
+}
+
+QVariant DropList::value() const
+{
+    const int i = currentIndex();
+    return i >= 0 ? keyAt(i) : m_unlisted;
+}
+
+void DropList::setValue(const QVariant& key)
+{
+    const int i = findKey(key);
+    setCurrentIndex(i);
+    m_unlisted = i >= 0 ? QVariant() : normalKey(key);
+}
+
+void DropList::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const int i = currentIndex();
+    if (i >= 0) {
+        const QVariant ink = itemData(i, Qt::ForegroundRole);
+        const QVariant paper = itemData(i, Qt::BackgroundRole);
+        if (paper.isValid()) {
+            const QRect field =
+                style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+            p.fillRect(field, qvariant_cast<QBrush>(paper));
+        }
+        if (ink.isValid()) {
+            const QColor c = qvariant_cast<QBrush>(ink).color();
+            opt.palette.setColor(QPalette::ButtonText, c);
+            opt.palette.setColor(QPalette::Text, c);
+            opt.palette.setColor(QPalette::WindowText, c);
+        }
+    }
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}

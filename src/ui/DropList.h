@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QVariant>
+
+// A drop-down list of (key, text) entries. Its value is the key of the chosen entry,
+// NULL while nothing is chosen. A value set by the program that no entry carries
+// (a reference to a deleted row) is kept as the value and shown as no text, so it
+// is written back unchanged. Entries may carry their own text and background colour,
+// shown both in the open list and in the closed field.
+class DropList : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant value READ value WRITE setValue)
+public:
+    explicit DropList(QWidget* parent = nullptr);
+
+    void add(const QVariant& key, const QString& text, const QColor& ink = QColor(),
+             const QColor& paper = QColor());
+    // Removes every entry; the value becomes NULL.
+    void clearList();
+
+    QVariant value() const;
+    void setValue(const QVariant& key);
+    QVariant keyAt(int index) const;
+    int findKey(const QVariant& key) const;
+
+    // A not-null list refuses to give a value while nothing is chosen (see accepts()).
+    void setNotNull(bool notNull) { m_notNull = notNull; }
+    bool isNotNull() const { return m_notNull; }
+    bool accepts() const { return !m_notNull || !value().isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVariant m_unlisted;
+    bool m_notNull = false;
+};
