@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "pcb/PcbsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -95,7 +96,7 @@ void VESK::openGames() {}
 void VESK::openLocations() {}
 void VESK::openOrigins() {}
 void VESK::openPinouts() {}
-void VESK::openPcbList() {}
+void VESK::openPcbList() { openDialog<PcbsDlg>(); }
 void VESK::openPcbFaults() {}
 void VESK::openPcbStates() {}
 void VESK::openPcbTypes() {}

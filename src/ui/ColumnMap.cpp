@@ -20,7 +20,8 @@ int valueProperty(const QWidget* w)
 QVariant toDatabase(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
-        return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(Encoding::dateText(v.toDate()));
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                          : QVariant(Encoding::dateText(v.toDate()));
     if (v.typeId() == QMetaType::QDateTime)
         return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
                           : QVariant(Encoding::dateTimeText(v.toDateTime()));
@@ -29,7 +30,20 @@ QVariant toDatabase(const QVariant& v)
 
 } // namespace
 
-void ColumnMap::add(const QString& column, QWidget* control) { m_pairs.emplace_back(column, control); }
+void ColumnMap::add(const QString& column, QWidget* control, Empty empty)
+{
+    m_pairs.emplace_back(column, control);
+    m_empty.push_back(empty);
+}
+
+QVariant ColumnMap::boundValue(int pair) const
+{
+    const QVariant v = value(m_pairs[pair].second);
+    if (m_empty[pair] == Empty::Null && !v.isNull() && v.typeId() == QMetaType::QString &&
+        v.toString().isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    return v;
+}
 
 QWidget* ColumnMap::control(const QString& column) const
 {
@@ -97,8 +111,8 @@ bool ColumnMap::insert(const QString& table, QSqlDatabase db)
     }
     QSqlQuery q(db);
     q.prepare("insert into " + table + " (" + columns.join(",") + ") values (" + marks.join(",") + ")");
-    for (const auto& pair : m_pairs)
-        q.addBindValue(value(pair.second));
+    for (int i = 0; i < int(m_pairs.size()); ++i)
+        q.addBindValue(boundValue(i));
     const bool ok = q.exec();
     m_lastInsertId = ok ? q.lastInsertId() : QVariant();
     m_lastError = ok ? QString() : q.lastError().text();
@@ -112,8 +126,8 @@ bool ColumnMap::update(const QString& table, const QVariant& id, QSqlDatabase db
         sets << pair.first + " = ?";
     QSqlQuery q(db);
     q.prepare("update " + table + " set " + sets.join(",") + " where ID = ?");
-    for (const auto& pair : m_pairs)
-        q.addBindValue(value(pair.second));
+    for (int i = 0; i < int(m_pairs.size()); ++i)
+        q.addBindValue(boundValue(i));
     q.addBindValue(id);
     const bool ok = q.exec();
     m_lastError = ok ? QString() : q.lastError().text();

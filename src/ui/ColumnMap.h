@@ -19,7 +19,10 @@
 class ColumnMap
 {
 public:
-    void add(const QString& column, QWidget* control);
+    // What an empty text is written as: kept as the empty text, or stored as NULL.
+    enum class Empty { AsText, Null };
+
+    void add(const QString& column, QWidget* control, Empty empty = Empty::AsText);
     const std::vector<std::pair<QString, QWidget*>>& pairs() const { return m_pairs; }
     QWidget* control(const QString& column) const;
 
@@ -34,10 +37,13 @@ public:
     QString lastError() const { return m_lastError; }
 
     static QVariant value(const QWidget* control);
+    // The value written for the pair at that position, after its Empty rule.
+    QVariant boundValue(int pair) const;
     static void setValue(QWidget* control, const QVariant& value);
 
 private:
     std::vector<std::pair<QString, QWidget*>> m_pairs;
+    std::vector<Empty> m_empty;
     QVariant m_lastInsertId;
     QString m_lastError;
 };

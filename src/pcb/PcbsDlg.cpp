@@ -1,0 +1,257 @@
+#include "pcb/PcbsDlg.h"
+
+#include "db/Encodings.h"
+#include "db/Identifiers.h"
+#include "pcb/PcbDlg.h"
+#include "pcb/PcbsModel.h"
+#include "pcb/core/BoardList.h"
+#include "pcb/core/Report.h"
+#include "ui/DropList.h"
+#include "ui/Layout.h"
+#include "ui/Prompt.h"
+#include "ui/RunModal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTreeWidget>
+
+using namespace Layout;
+
+void WithPcbsLayout::setupPcbsLayout(QWidget* w)
+{
+    L_Filters = new QGroupBox(QDialog::tr("Filters"), w);
+    L_Filters->setObjectName("L_Filters");
+    L_State = new QLabel(QDialog::tr("State"), w);
+    L_State->setObjectName("L_State");
+    DL_State = new DropList(w);
+    DL_State->setObjectName("DL_State");
+    L_Faults = new QGroupBox(QDialog::tr("Fault(s)"), w);
+    L_Faults->setObjectName("L_Faults");
+    TAB_pcbs = new QTableView(w);
+    TAB_pcbs->setObjectName("TAB_pcbs");
+    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
+    BTN_Close->setObjectName("BTN_Close");
+    place(kSize, {
+                     {BTN_Close, xw(752, 56), tb(8, 345)},
+                     {TAB_pcbs, xw(4, 572), tb(8, 4)},
+                     {L_Filters, xw(584, 228), tb(44, 140)},
+                     {L_State, xw(592, 216), tb(60, 280)},
+                     {DL_State, xw(632, 172), th(64, 19)},
+                     {L_Faults, xw(588, 136), tb(96, 144)},
+                 });
+}
+
+PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
+{
+    setupPcbsLayout(this);
+    Layout::fixSize(this, kSize);
+    setWindowTitle(tr("Pcbs list"));
+
+    m_model = new PcbsModel(this);
+    TAB_pcbs->setModel(m_model);
+    TAB_pcbs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TAB_pcbs->setSelectionMode(QAbstractItemView::SingleSelection);
+    TAB_pcbs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TAB_pcbs->setContextMenuPolicy(Qt::CustomContextMenu);
+    TAB_pcbs->setWordWrap(false);
+    TAB_pcbs->setShowGrid(false);
+    // Fixed row heights: the view never measures rows, however many boards there are.
+    TAB_pcbs->verticalHeader()->hide();
+    TAB_pcbs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TAB_pcbs->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    QHeaderView* header = TAB_pcbs->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setHighlightSections(false);
+    setColumnWidths();
+
+    const int step = fontMetrics().height() + 4;
+    const QRect box = L_Faults->geometry();
+    int y = box.top() + 20;
+    QSqlQuery q;
+    q.exec("select ID,LABEL from PCB_FAULT order by LABEL");
+    while (q.next()) {
+        const int id = q.value(0).toInt();
+        auto* option = new QCheckBox(q.value(1).toString(), this);
+        option->setObjectName(QString("fault_%1").arg(id));
+        option->setGeometry(box.left() + 10, y, 200, step);
+        y += step;
+        faultOptions.emplace_back(id, option);
+        connect(option, &QCheckBox::clicked, this, &PcbsDlg::FilterChanged);
+    }
+
+    DL_State->add(0, tr("All"));
+    q.exec("select ID,LABEL,INK,PAPER from PCB_STATE order by ID");
+    while (q.next())
+        DL_State->add(q.value(0), q.value(1).toString(), Encoding::colorFromVariant(q.value(2)),
+                      Encoding::colorFromVariant(q.value(3)));
+    DL_State->setCurrentIndex(0);
+    connect(DL_State, &QComboBox::currentIndexChanged, this, &PcbsDlg::FilterChanged);
+
+    actCreate = new QAction(tr("Create"), this);
+    actEdit = new QAction(tr("Edit"), this);
+    actRemove = new QAction(tr("Remove"), this);
+    actReport = new QAction(tr("Generate report"), this);
+    connect(actCreate, &QAction::triggered, this, &PcbsDlg::CreatePcb);
+    connect(actEdit, &QAction::triggered, this, [this] { EditPcb(0); });
+    connect(actRemove, &QAction::triggered, this, &PcbsDlg::RemovePcb);
+    connect(actReport, &QAction::triggered, this, &PcbsDlg::GenerateReport);
+    connect(TAB_pcbs, &QTableView::customContextMenuRequested, this, &PcbsDlg::openContextMenu);
+    connect(TAB_pcbs, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            EditPcb(0);
+    });
+    connect(header, &QHeaderView::sectionClicked, this, &PcbsDlg::HeaderClicked);
+    connect(BTN_Close, &QPushButton::clicked, this, &PcbsDlg::reject);
+
+    LoadPcbs(true);
+}
+
+PcbsDlg::~PcbsDlg() = default;
+
+void PcbsDlg::setColumnWidths()
+{
+    // Relative widths 346 : 82 : 81 : 82 of the table's client width.
+    const int client = TAB_pcbs->width() - 2 * TAB_pcbs->frameWidth() -
+                       TAB_pcbs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TAB_pcbs);
+    const int weights[] = {346, 82, 81, 82};
+    for (int i = 0; i < 3; ++i)
+        TAB_pcbs->horizontalHeader()->resizeSection(i, client * weights[i] / 591);
+}
+
+qint64 PcbsDlg::cursorKey() const
+{
+    const QModelIndex current = TAB_pcbs->currentIndex();
+    return current.isValid() ? m_model->keyAt(current.row()) : 0;
+}
+
+void PcbsDlg::setCursorKey(qint64 id)
+{
+    const int row = m_model->rowOfKey(id);
+    if (row < 0)
+        return;
+    TAB_pcbs->setCurrentIndex(m_model->index(row, 0));
+    TAB_pcbs->scrollTo(m_model->index(row, 0));
+}
+
+void PcbsDlg::LoadPcbs(bool ascendingOrder)
+{
+    BoardList::Filter filter;
+    filter.state = stateFilter;
+    filter.ascending = ascendingOrder;
+    for (const auto& [id, box] : faultOptions)
+        if (box->isChecked())
+            filter.faults.push_back(id);
+    m_model->setRows(BoardList::load(filter));
+    // The rows are in maker/game order now; the header says so.
+    m_sortColumn = 0;
+    m_sortOrder = ascendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
+    TAB_pcbs->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
+}
+
+void PcbsDlg::FilterChanged()
+{
+    stateFilter = DL_State->value().toInt();
+    LoadPcbs(ascending);
+}
+
+void PcbsDlg::HeaderClicked(int column)
+{
+    if (column == 0) {
+        ascending = !ascending;
+        LoadPcbs(ascending);
+        return;
+    }
+    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder;
+    m_sortColumn = column;
+    m_model->sort(column, m_sortOrder);
+    TAB_pcbs->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
+}
+
+void PcbsDlg::openContextMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    menu.addAction(actCreate);
+    menu.addAction(actEdit);
+    menu.addAction(actRemove);
+    menu.addSeparator();
+    menu.addAction(actReport);
+    menu.exec(TAB_pcbs->viewport()->mapToGlobal(pos));
+}
+
+void PcbsDlg::CreatePcb()
+{
+    PcbDlg dlg(0, this);
+    dlg.CreateFaultOptions();
+    if (runModal(dlg) != QDialog::Accepted)
+        return;
+    dlg.StoreFaultOptions();
+    dlg.ES_FaultsOrigin->setText(dlg.ES_Faults->text());
+    if (!dlg.columnMap().insert(Sql::PCB)) {
+        Prompt::warning(tr("The PCB couldn't be stored:") + "\n" + dlg.columnMap().lastError());
+        LoadPcbs(true);
+        return;
+    }
+    const qint64 id = dlg.columnMap().lastInsertId().toLongLong();
+    if (Prompt::yesNo(tr("Do you want to create an initial analysis ?"))) {
+        dlg.AddAnalysis(int(id));
+        EditPcb(id);
+    }
+    LoadPcbs(true);
+    setCursorKey(id);
+}
+
+void PcbsDlg::EditPcb(qint64 id)
+{
+    if (id == 0)
+        id = cursorKey();
+    if (id == 0)
+        return;
+    PcbDlg dlg(1, this);
+    if (!dlg.columnMap().load(Sql::PCB, id))
+        return;
+    dlg.CreateFaultOptions();
+    dlg.LoadTree(int(id));
+    if (dlg.CountEntries(int(id)) == 0)
+        dlg.setTreeRootVisible(false);
+    if (runModal(dlg) != QDialog::Accepted)
+        return;
+    dlg.StoreFaultOptions();
+    if (!dlg.columnMap().update(Sql::PCB, id))
+        Prompt::warning(tr("The PCB couldn't be stored:") + "\n" + dlg.columnMap().lastError());
+    LoadPcbs(true);
+}
+
+void PcbsDlg::RemovePcb()
+{
+    const qint64 id = cursorKey();
+    if (id == 0)
+        return;
+    if (!Prompt::yesNo(tr("Delete PCB ?")))
+        return;
+    QString error;
+    if (!BoardList::removeBoard(id, &error))
+        Prompt::warning(tr("The PCB couldn't be deleted:") + "\n" + error);
+    LoadPcbs(true);
+}
+
+void PcbsDlg::GenerateReport()
+{
+    const PcbReport::Report report = PcbReport::build(cursorKey());
+    if (PcbReport::write(report, QDir::currentPath()))
+        Prompt::information(tr("'%1' was generated.").arg(report.fileName));
+    else
+        Prompt::information(tr("File '%1' couldn't be generated !").arg(report.fileName));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+class DropList;
+class PcbsModel;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The board list's controls, 816 x 368 units.
+struct WithPcbsLayout {
+    static constexpr QSize kSize{816, 368};
+    QPushButton* BTN_Close = nullptr;
+    QTableView* TAB_pcbs = nullptr;
+    QGroupBox* L_Filters = nullptr;
+    QLabel* L_State = nullptr;
+    DropList* DL_State = nullptr;
+    QGroupBox* L_Faults = nullptr;
+
+    void setupPcbsLayout(QWidget* window);
+};
+
+// Every board, one row each, coloured by its state, filtered by state and fault
+// categories; creates, edits and removes boards and writes a board's report.
+class PcbsDlg : public QDialog, public WithPcbsLayout
+{
+    Q_OBJECT
+public:
+    explicit PcbsDlg(QWidget* parent = nullptr);
+    ~PcbsDlg() override;
+
+    int stateFilter = 0;
+    bool ascending = true;
+    // Fault category ID and its filter box, in label order.
+    std::vector<std::pair<int, QCheckBox*>> faultOptions;
+
+    // The context menu's entries: "Create", "Edit", "Remove", "Generate report".
+    QAction* actCreate = nullptr;
+    QAction* actEdit = nullptr;
+    QAction* actRemove = nullptr;
+    QAction* actReport = nullptr;
+
+    PcbsModel* model() const { return m_model; }
+    // The key of the row under the cursor, 0 for none.
+    qint64 cursorKey() const;
+    void setCursorKey(qint64 id);
+
+    void LoadPcbs(bool ascendingOrder);
+    void FilterChanged();
+    void HeaderClicked(int column);
+    void CreatePcb();
+    void EditPcb(qint64 id);
+    void RemovePcb();
+    void GenerateReport();
+
+private:
+    void openContextMenu(const QPoint& pos);
+    void setColumnWidths();
+
+    PcbsModel* m_model;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+// The plain-text report of one board: its game, the faults it came in with and its
+// analyses and actions by date. UTF-8, every line ending in "\r\n".
+namespace PcbReport {
+
+struct Report {
+    bool found = false; // the board row exists
+    QString fileName;   // "<maker> <game>.txt", empty when the board was not found
+    QByteArray text;
+};
+
+Report build(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
+
+// "<maker> <game>.txt" with every "/" and NUL replaced by "_", so the file always lands
+// in the directory it is written to.
+QString fileNameFor(const QString& maker, const QString& game);
+
+// Writes the text into `directory` under its file name, replacing a file of that name
+// in one step: a failed write leaves no half-written file.
+bool write(const Report& report, const QString& directory, QString* error = nullptr);
+
+} // namespace PcbReport

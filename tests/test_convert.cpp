@@ -1,0 +1,121 @@
+#include "db/LookupMAKERIDMAKER_NAME.h"
+#include "support/TestSupport.h"
+#include "ui/core/Convert.h"
+
+#include <QTest>
+
+class TestConvert : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_now = QDateTime(QDate(2012, 3, 7), QTime(10, 0, 0));
+        LookupMAKERIDMAKER_NAME::resetCache();
+        LookupMAKERIDMAKER_NAME::setClock([this] { return m_now; });
+        QVERIFY(sqlExec("insert into MAKER (ID, MAKER_NAME) values (1, 'Capcom'), (2, 'Konami'), (3, NULL)"));
+    }
+    void cleanup()
+    {
+        LookupMAKERIDMAKER_NAME::setClock({});
+        LookupMAKERIDMAKER_NAME::resetCache();
+        m_db.reset();
+    }
+
+    void baseConverterKeepsValues()
+    {
+        Convert c;
+        QCOMPARE(c.format(QVariant(42)), QVariant(42));
+        QVERIFY(c.format(QVariant()).isNull());
+        QCOMPARE(c.scan("Irem"), QVariant("Irem"));
+        QVERIFY(c.scan("").isNull());
+        QCOMPARE(c.filter(QChar('x')), QChar('x'));
+    }
+
+    void oneSharedInstance()
+    {
+        QCOMPARE(&LookupMAKERIDMAKER_NAME::instance(), &LookupMAKERIDMAKER_NAME::instance());
+        const Convert& asConverter = LookupMAKERIDMAKER_NAME::instance();
+        QCOMPARE(asConverter.format(2), QVariant("Konami"));
+    }
+
+    void namesComeFromTheCache()
+    {
+        const auto& lookup = LookupMAKERIDMAKER_NAME::instance();
+        QCOMPARE(lookup.format(1), QVariant("Capcom"));
+        QCOMPARE(lookup.format(QVariant("1")), QVariant("Capcom"));
+        QCOMPARE(lookup.format(2), QVariant("Konami"));
+        QCOMPARE(lookup.format(1), QVariant("Capcom"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 2);
+        // A manufacturer without a name is cached like any other.
+        QCOMPARE(lookup.format(3), QVariant(""));
+        QCOMPARE(lookup.format(3), QVariant(""));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 3);
+    }
+
+    void renamedOrDeletedMakerShowsOldNameUntilTheFlush_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("just after") << 1 << "Capcom";
+        QTest::newRow("600 s exactly") << 600 << "Capcom";
+        QTest::newRow("clock set back") << -3600 << "Capcom";
+        QTest::newRow("601 s") << 601 << "CAPCOM Co., Ltd.";
+    }
+    void renamedOrDeletedMakerShowsOldNameUntilTheFlush()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+        const auto& lookup = LookupMAKERIDMAKER_NAME::instance();
+        QCOMPARE(lookup.format(1), QVariant("Capcom"));
+        QCOMPARE(lookup.format(2), QVariant("Konami"));
+        QVERIFY(sqlExec("update MAKER set MAKER_NAME = 'CAPCOM Co., Ltd.' where ID = 1"));
+        QVERIFY(sqlExec("delete from MAKER where ID = 2"));
+        m_now = m_now.addSecs(seconds);
+        QCOMPARE(lookup.format(1), QVariant(shown));
+        QCOMPARE(lookup.format(2), QVariant(shown == "Capcom" ? "Konami" : ""));
+    }
+
+    void missesAreQueriedEveryTime()
+    {
+        const auto& lookup = LookupMAKERIDMAKER_NAME::instance();
+        QCOMPARE(lookup.format(77), QVariant(""));
+        QCOMPARE(lookup.format(77), QVariant(""));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 2);
+        QVERIFY(sqlExec("insert into MAKER (ID, MAKER_NAME) values (77, 'Irem')"));
+        QCOMPARE(lookup.format(77), QVariant("Irem"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 3);
+    }
+
+    void nullKeyNeedsNoQueryAndStartsNoPeriod()
+    {
+        const auto& lookup = LookupMAKERIDMAKER_NAME::instance();
+        QVERIFY(lookup.format(QVariant()).isNull());
+        QVERIFY(lookup.format(QVariant(QMetaType(QMetaType::Int))).isNull());
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 0);
+        // The first real format starts the 600 s period, not the null ones before it.
+        m_now = m_now.addSecs(500);
+        QCOMPARE(lookup.format(1), QVariant("Capcom"));
+        QVERIFY(sqlExec("update MAKER set MAKER_NAME = 'Sega' where ID = 1"));
+        m_now = m_now.addSecs(400);
+        QCOMPARE(lookup.format(1), QVariant("Capcom"));
+        m_now = m_now.addSecs(201);
+        QCOMPARE(lookup.format(1), QVariant("Sega"));
+    }
+
+    void failingQueryCountsAsNoRow()
+    {
+        QVERIFY(sqlExec("alter table MAKER rename to MAKER_OLD"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::instance().format(1), QVariant(""));
+        QVERIFY(sqlExec("alter table MAKER_OLD rename to MAKER"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::instance().format(1), QVariant("Capcom"));
+    }
+
+private:
+    std::unique_ptr<TestDatabase> m_db;
+    QDateTime m_now;
+};
+
+QTEST_MAIN(TestConvert)
+#include "test_convert.moc"
