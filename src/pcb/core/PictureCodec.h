@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Board pictures: what a picture file is turned into before it is stored
+// (upright, at most 1024 x 768, JPEG quality 50) and how stored pictures are read.
+// Nothing here needs a window.
+namespace Picture {
+
+// The largest picture stored, and the box of the editor's preview.
+inline constexpr QSize kStoredBox{1024, 768};
+inline constexpr QSize kPreviewBox{250, 200};
+inline constexpr int kJpegQuality = 50;
+
+// A picture file declaring more pixels than this is refused from its header,
+// before anything is decoded: 50 million pixels hold a 48-megapixel camera
+// picture or a board scanned at 600 dpi, and a 50000 x 50000 bomb does not fit.
+inline constexpr qint64 kMaxPixels = 50'000'000;
+// The image reader's own allocation ceiling (MiB). PNG and BMP are decoded at
+// full size; a 16-bit PNG at the pixel limit needs 400 MiB.
+inline constexpr int kAllocationLimitMiB = 512;
+// A picture within the pixel limit is never larger than this as a file.
+inline constexpr qint64 kMaxFileBytes = 300LL * 1024 * 1024;
+
+// The fitting rule: the size of a w x h image fitted into a W x H box, keeping
+// its proportions (64-bit products, truncating divisions). A non-positive side
+// gives 0 x 0; an image of the box's proportions gets the box's size.
+QSize fitInto(QSize image, QSize box);
+// True when the image is wider or higher than the box.
+bool exceeds(QSize image, QSize box);
+
+enum class Format { None, Bmp, Png, Jpeg };
+// The format the bytes begin with (by content, never by a file name).
+Format sniff(const QByteArray& bytes);
+
+enum class Failure { None, NotAPicture, TooLarge, Damaged };
+
+struct Limits
+{
+    qint64 maxPixels = kMaxPixels;
+    int allocationLimitMiB = kAllocationLimitMiB;
+};
+
+struct Decoded
+{
+    QImage image;
+    Failure failure = Failure::None;
+    Format format = Format::None;
+    // Width and height as the file's header declares them (stored orientation).
+    QSize declaredSize;
+    bool ok() const { return failure == Failure::None; }
+};
+
+// Decodes the bytes of a BMP, PNG or JPEG file: turned upright as its EXIF
+// orientation says, and reduced by the fitting rule when larger than `box` (an
+// empty box keeps the size). A JPEG is decoded directly at the reduced size, so a
+// camera picture never needs a full-size buffer. Refuses other content, headers
+// declaring more than limits.maxPixels, and truncated or damaged data.
+Decoded decodePicture(const QByteArray& bytes, QSize box = kStoredBox, const Limits& limits = {});
+
+// The colour pixels as a JPEG byte stream; transparent parts are laid on white.
+// Empty on failure (an empty image included).
+QByteArray encodeJpeg(const QImage& image, int quality = kJpegQuality);
+
+// A stored picture (a JPEG byte stream); anything that does not decode gives a null image.
+QImage decodeStored(const QByteArray& jpeg);
+
+// A picture file made ready for storing: the JPEG bytes and their size, or a
+// message naming the file that says why it cannot be added.
+struct Prepared
+{
+    QByteArray jpeg;
+    QSize size;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+Prepared prepareFile(const QString& path, const Limits& limits = {});
+
+// The user's message for a failed decode of the file at `path`.
+QString failureMessage(const Decoded& decoded, const QString& path, const Limits& limits = {});
+
+} // namespace Picture
