@@ -4,8 +4,11 @@
 // a 1024 x 768 image at quality 50.
 #include "BenchSupport.h"
 
+#include "pcb/core/PictureCodec.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QSqlQuery>
 #include <cstdio>
 #include <vector>
 
@@ -95,6 +98,27 @@ QByteArray referenceIngest(const QString& path, Decoded* decodedSize = nullptr)
     return referenceEncode(decoded);
 }
 
+// The program's ingest: the file turned into its stored JPEG and inserted as the
+// Pictures page does it.
+qint64 storedBytes = 0;
+QSize storedSize;
+
+void ingest(const QString& path)
+{
+    const Picture::Prepared prepared = Picture::prepareFile(path);
+    if (!prepared.ok())
+        return;
+    QSqlQuery q;
+    q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)");
+    q.addBindValue(QString("Camera"));
+    q.addBindValue(prepared.jpeg);
+    q.addBindValue(1);
+    if (q.exec()) {
+        storedBytes = prepared.jpeg.size();
+        storedSize = prepared.size;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,20 +133,40 @@ int main(int argc, char* argv[])
         if (!f.open(QIODevice::WriteOnly) || f.write(Bench::cameraJpeg(4000, 3000, 4'000'000)) <= 0)
             return 1;
     }
-    Bench::print("ingest source size", QFile(photo).size() / (1024.0 * 1024.0), "MiB");
+    Bench::print("picture ingest source size", QFile(photo).size() / (1024.0 * 1024.0), "MiB");
     Decoded scaled;
-    Bench::print("ingest reference stored size", referenceIngest(photo, &scaled).size() / 1024.0, "KiB");
-    Bench::print("ingest reference decode width", scaled.width, "px");
+    referenceIngest(photo, &scaled);
+    Bench::print("picture ingest reference decoded width", scaled.width, "px");
+    Bench::print("picture ingest reference decoded height", scaled.height, "px");
+
+    Bench::Data data;
+    data.boards = 10;
+    if (!Bench::createDatabase(home.dataDir(), data))
+        return 1;
 
     const int runs = 9;
-    std::vector<double> reference;
-    qint64 referencePeak = 0;
-    for (int i = 0; i < runs; ++i) {
-        referencePeak = std::max(referencePeak, Bench::peakGrowthKiB([&] {
-                                     reference.push_back(Bench::timeMs([&] { referenceIngest(photo); }));
-                                 }));
-    }
-    Bench::print("ingest reference", Bench::median(reference), "ms");
-    Bench::print("ingest reference memory", referencePeak / 1024.0, "MiB");
+    qint64 referencePeak = 0, ingestPeak = 0;
+    const Bench::Comparison c = Bench::compare(
+        runs,
+        [&] {
+            double ms = 0;
+            ingestPeak = std::max(ingestPeak,
+                                  Bench::peakGrowthKiB([&] { ms = Bench::timeMs([&] { ingest(photo); }); }));
+            return ms;
+        },
+        [&] {
+            double ms = 0;
+            referencePeak =
+                std::max(referencePeak,
+                         Bench::peakGrowthKiB([&] { ms = Bench::timeMs([&] { referenceIngest(photo); }); }));
+            return ms;
+        });
+    if (storedSize != QSize(1024, 768))
+        return 1;
+    Bench::printComparison("picture ingest", c, 1.3);
+    Bench::print("picture ingest memory (goal < 24)", ingestPeak / 1024.0, "MiB");
+    Bench::print("picture ingest reference memory", referencePeak / 1024.0, "MiB");
+    Bench::print("picture ingest stored size", storedBytes / 1024.0, "KiB");
+    Bench::closeDatabase();
     return 0;
 }

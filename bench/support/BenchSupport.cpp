@@ -273,7 +273,8 @@ Comparison compare(int runs, const std::function<double()>& work, const std::fun
 
 void print(const QString& name, double value, const QString& unit)
 {
-    std::printf("%s: %.*f %s\n", qPrintable(name), value >= 100 ? 1 : 3, value, qPrintable(unit));
+    const bool whole = value == std::floor(value) && std::abs(value) < 1e12;
+    std::printf("%s: %.*f %s\n", qPrintable(name), whole ? 0 : value >= 100 ? 1 : 3, value, qPrintable(unit));
     std::fflush(stdout);
 }
 

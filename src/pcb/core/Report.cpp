@@ -48,6 +48,8 @@ Report build(qint64 pcbId, QSqlDatabase db)
     text += "\r\nAnalysis `& actions :\r\n";
     {
         QSqlQuery q(db);
+        // Read once, front to back: no cache of the rows already read.
+        q.setForwardOnly(true);
         q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? "
                   "order by ACTION_DATE, ID");
         q.addBindValue(pcbId);
