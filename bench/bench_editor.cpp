@@ -39,9 +39,9 @@ int fetchAll(const char* statement, int columns)
 double reference()
 {
     return Bench::timeMs([] {
-        fetchAll(
-            "select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by ACTION_DATE",
-            4);
+        fetchAll("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
+                 "ACTION_DATE, ID",
+                 4);
         fetchAll("select ID,LABEL from PICTURE where PCB_ID = ?", 2);
     });
 }

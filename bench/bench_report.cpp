@@ -17,8 +17,8 @@ double reference()
     return Bench::timeMs([] {
         QSqlQuery q;
         q.setForwardOnly(true);
-        q.prepare(
-            "select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by ACTION_DATE");
+        q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
+                  "ACTION_DATE, ID");
         q.addBindValue(kBoard);
         q.exec();
         while (q.next())

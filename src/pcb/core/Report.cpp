@@ -57,8 +57,9 @@ Report build(qint64 pcbId, QSqlDatabase db)
         while (q.next()) {
             const QVariant parent = q.value(1);
             const bool analysis = !parent.isNull() && parent.toLongLong() == 0;
-            text += analysis ? "- Analysis : " : "     - Action : ";
-            text += q.value(2).toString() + "\r\n";
+            text += analysis ? QLatin1StringView("- Analysis : ") : QLatin1StringView("     - Action : ");
+            text += q.value(2).toString();
+            text += QLatin1StringView("\r\n");
         }
     }
     report.text = text.toUtf8();
