@@ -174,7 +174,7 @@ void PcbsDlg::HeaderClicked(int column)
         return;
     }
     m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                             : Qt::AscendingOrder;
+                                                                              : Qt::AscendingOrder;
     m_sortColumn = column;
     m_model->sort(column, m_sortOrder);
     TAB_pcbs->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);

@@ -14,7 +14,8 @@ class QPushButton;
 class QTableView;
 
 // The board list's controls, 816 x 368 units.
-struct WithPcbsLayout {
+struct WithPcbsLayout
+{
     static constexpr QSize kSize{816, 368};
     QPushButton* BTN_Close = nullptr;
     QTableView* TAB_pcbs = nullptr;

@@ -78,8 +78,8 @@ bool removeBoard(qint64 id, QString* error, QSqlDatabase db)
     };
     if (!db.transaction())
         return fail(db.lastError().text());
-    for (const char* statement : {"delete from PCB_ACTION where PCB_ID = ?", "delete from PICTURE where PCB_ID = ?",
-                                  "delete from PCB where ID = ?"}) {
+    for (const char* statement : {"delete from PCB_ACTION where PCB_ID = ?",
+                                  "delete from PICTURE where PCB_ID = ?", "delete from PCB where ID = ?"}) {
         QSqlQuery q(db);
         q.prepare(QString::fromLatin1(statement));
         q.addBindValue(id);

@@ -9,7 +9,8 @@
 // location row is missing (those cells are empty), so that no board becomes unreachable.
 namespace BoardList {
 
-struct Row {
+struct Row
+{
     qint64 id = 0;
     QString game; // "maker - game"
     QColor ink;   // invalid: no colour
@@ -19,7 +20,8 @@ struct Row {
     QString location;
 };
 
-struct Filter {
+struct Filter
+{
     int state = 0;           // PCB_STATE.ID, 0 for every state
     std::vector<int> faults; // categories that must all be marked present now
     bool ascending = true;   // maker/game order

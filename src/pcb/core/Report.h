@@ -8,7 +8,8 @@
 // analyses and actions by date. UTF-8, every line ending in "\r\n".
 namespace PcbReport {
 
-struct Report {
+struct Report
+{
     bool found = false; // the board row exists
     QString fileName;   // "<maker> <game>.txt", empty when the board was not found
     QByteArray text;

@@ -1,0 +1,157 @@
+#include "pcb/PcbsDlg.h"
+#include "pcb/core/Report.h"
+#include "support/BoardFixtures.h"
+#include "support/TestSupport.h"
+#include "ui/Prompt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_work = std::make_unique<QTemporaryDir>();
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_work->path());
+        Fixture::faults({"Sound", "Video", "Inputs", "Power", "Controls"});
+        m_namco = Fixture::maker("Namco");
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(m_oldDir);
+        m_work.reset();
+        m_db.reset();
+    }
+
+    void fullReportByteForByte()
+    {
+        const qint64 board =
+            Fixture::board(Fixture::game(m_namco, "Pac-Man"), 1, 1, "P1", "1:1;", "3:0;2:1;1:0;5:1;4:0;");
+        Fixture::entry(board, 0, "2012-03-02 10:00:00", "Écran noir, pas de son");
+        Fixture::entry(board, 1, "2012-03-01 09:00:00", "Reflowed the Z80 socket", "1");
+        Fixture::entry(board, 1, "2012-03-03 18:30:00", "Replaced 74LS157 at 6E\nand the sound amp", "0");
+        PcbsDlg dlg;
+        dlg.setCursorKey(board);
+        dlg.actReport->trigger();
+        QCOMPARE(Prompt::shownTexts(), QStringList{"'Namco Pac-Man.txt' was generated."});
+        QCOMPARE(Prompt::history().first().kind, Prompt::Kind::Information);
+        const QByteArray expected = "Namco Pac-Man\r\n"
+                                    "Original fault(s): Controls Video \r\n"
+                                    "Analysis `& actions :\r\n"
+                                    "     - Action : Reflowed the Z80 socket\r\n"
+                                    "- Analysis : \xC3\x89"
+                                    "cran noir, pas de son\r\n"
+                                    "     - Action : Replaced 74LS157 at 6E\nand the sound amp\r\n";
+        QCOMPARE(readFile("Namco Pac-Man.txt"), expected);
+    }
+
+    void emptyBoardGivesThreeLines()
+    {
+        const qint64 board = Fixture::board(Fixture::game(m_namco, "Galaxian"), 1, 1, "G1", "", "1:0;2:0;");
+        const PcbReport::Report r = PcbReport::build(board);
+        QVERIFY(r.found);
+        QCOMPARE(r.fileName, QString("Namco Galaxian.txt"));
+        QCOMPARE(r.text, QByteArray("Namco Galaxian\r\nOriginal fault(s): \r\nAnalysis `& actions :\r\n"));
+    }
+
+    void writingTwiceReplacesTheFile()
+    {
+        const qint64 board = Fixture::board(Fixture::game(m_namco, "Dig Dug"), 1, 1, "D1");
+        PcbsDlg dlg;
+        dlg.setCursorKey(board);
+        dlg.actReport->trigger();
+        Fixture::entry(board, 0, "2012-03-02 10:00:00", "Dead");
+        dlg.actReport->trigger();
+        QCOMPARE(
+            readFile("Namco Dig Dug.txt"),
+            QByteArray(
+                "Namco Dig Dug\r\nOriginal fault(s): \r\nAnalysis `& actions :\r\n- Analysis : Dead\r\n"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Namco Dig Dug.txt"});
+    }
+
+    void fileNameNeverLeavesTheDirectory_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("slash") << "Data East"
+                               << "Bad Dudes / Dragon Ninja"
+                               << "Data East Bad Dudes _ Dragon Ninja.txt";
+        QTest::newRow("parent path") << "../.."
+                                     << "x"
+                                     << ".._.. x.txt";
+        QTest::newRow("nul") << QString("Ta") + QChar(0) + "ito"
+                             << "Qix"
+                             << "Ta_ito Qix.txt";
+        QTest::newRow("quote") << "D'Arcy"
+                               << "Joe's"
+                               << "D'Arcy Joe's.txt";
+    }
+    void fileNameNeverLeavesTheDirectory()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QString, game);
+        QFETCH(QString, file);
+        const qint64 board = Fixture::board(Fixture::game(Fixture::maker(maker), game), 1, 1, "N1");
+        PcbsDlg dlg;
+        dlg.setCursorKey(board);
+        dlg.actReport->trigger();
+        QCOMPARE(Prompt::shownTexts(), QStringList{"'" + file + "' was generated."});
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    }
+
+    void failures()
+    {
+        const qint64 board = Fixture::board(Fixture::game(m_namco, "Rally-X"), 1, 1, "R1");
+        QVERIFY(QDir().mkdir("Namco Rally-X.txt")); // a directory is in the way
+        PcbsDlg dlg;
+        dlg.setCursorKey(board);
+        dlg.actReport->trigger();
+        QCOMPARE(Prompt::shownTexts(), QStringList{"File 'Namco Rally-X.txt' couldn't be generated !"});
+
+        Prompt::clearHistory();
+        PcbsDlg none;
+        none.actReport->trigger(); // no cursor row
+        QCOMPARE(Prompt::shownTexts(), QStringList{"File '' couldn't be generated !"});
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    void boardWithoutGameIsReported()
+    {
+        const qint64 board = Fixture::board(QVariant(), 1, 1, "lost", "", "");
+        Fixture::entry(board, 0, "2012-03-02 10:00:00", "Found in a box");
+        const PcbReport::Report r = PcbReport::build(board);
+        QCOMPARE(r.fileName, QString(" .txt"));
+        QVERIFY(PcbReport::write(r, QDir::currentPath()));
+        QCOMPARE(readFile(" .txt"),
+                 QByteArray(
+                     " \r\nOriginal fault(s): \r\nAnalysis `& actions :\r\n- Analysis : Found in a box\r\n"));
+    }
+
+private:
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_oldDir;
+    qint64 m_namco = 0;
+};
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
