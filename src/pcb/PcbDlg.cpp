@@ -3,12 +3,14 @@
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
 #include "images/MyImages.h"
+#include "pcb/PreviewCtrl.h"
 #include "pcb/core/FaultSet.h"
 #include "ui/DateField.h"
 #include "ui/DropList.h"
 #include "ui/IntField.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/TextField.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -41,7 +43,7 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     picturesPage->setObjectName("picturesPage");
     tabPictures.setupTabPicturesLayout(picturesPage);
     TC_Tab->addTab(picturesPage, tr("Pictures"));
-    preview = new QLabel(picturesPage);
+    preview = new PreviewCtrl(picturesPage);
     preview->setObjectName("preview");
     Layout::place(WithTabPicturesLayout::kSize, {preview, Layout::rw(0, 250), Layout::bh(0, 200)});
     auto* miscPage = new QWidget;
@@ -80,6 +82,7 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
         LoadList(t);
 
     SetupPicturesPage();
+    SetupMiscPage();
 
     connect(TC_AnalysisAction, &QTreeWidget::customContextMenuRequested, this, &PcbDlg::openTreeMenu);
     connect(BTN_NewOrigin, &QPushButton::clicked, this, [this] { NewReference(TABLE_ORIGIN); });

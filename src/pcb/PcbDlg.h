@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
+class PreviewCtrl;
 
 // The editor of one board: its main fields, its fault check boxes and three pages
 // (the tree of analyses and actions, the pictures, the miscellaneous data). The board
@@ -41,7 +42,7 @@ public:
 
     WithTabPicturesLayout tabPictures;
     WithTabMiscLayout tabMisc;
-    QLabel* preview = nullptr;
+    PreviewCtrl* preview = nullptr;
     FaultOptions faultOptions;
     FaultOptions originFaultOptions;
     bool canLink = false;
@@ -73,7 +74,14 @@ public:
 
     // The Pictures and Miscellaneous pages.
     void SetupPicturesPage();
+    void SetupMiscPage();
     void LoadPictures();
+    void SelectPictureFile();
+    void AddPicture();
+    void ShowPreview();
+    void ShowPopup();
+    void PicturesMenu(QMenu& menu);
+    void RemovePicture();
     void ShowHint(QWidget* control);
     void HideHint(QWidget* control);
 
@@ -82,6 +90,8 @@ public:
 private:
     int boardId() const;
     void openTreeMenu(const QPoint& pos);
+    void openPicturesMenu(const QPoint& pos);
+    QVariant pictureCursorId() const;
     void insertEntry(int pcbId, int actionType, int parent);
 
     ColumnMap m_columnMap;

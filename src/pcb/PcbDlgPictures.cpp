@@ -1,5 +1,136 @@
 #include "pcb/PcbDlg.h"
 
-void PcbDlg::SetupPicturesPage() {}
+#include "db/Identifiers.h"
+#include "pcb/Popup.h"
+#include "pcb/PreviewCtrl.h"
+#include "pcb/core/PictureCodec.h"
+#include "ui/IntField.h"
+#include "ui/Prompt.h"
+#include "ui/RunModal.h"
+#include "ui/TextField.h"
 
-void PcbDlg::LoadPictures() {}
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+void PcbDlg::SetupPicturesPage()
+{
+    WithTabPicturesLayout& p = tabPictures;
+    p.ES_PicturePath->setTypedLimit(20);
+    p.ES_PictureLabel->setTypedLimit(20);
+    for (QWidget* c : p.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ShowHint(c);
+
+    p.TAB_Pictures->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(p.TAB_Pictures, &QTableWidget::customContextMenuRequested, this, &PcbDlg::openPicturesMenu);
+    connect(p.TAB_Pictures, &QTableWidget::cellClicked, this, &PcbDlg::ShowPreview);
+    connect(p.TAB_Pictures, &QTableWidget::cellDoubleClicked, this, &PcbDlg::ShowPopup);
+    connect(p.BTN_Select, &QPushButton::clicked, this, &PcbDlg::SelectPictureFile);
+    connect(p.BTN_Add, &QPushButton::clicked, this, &PcbDlg::AddPicture);
+    // "Add" in the page must not trigger the editor's default button "OK".
+    p.BTN_Add->setAutoDefault(false);
+    p.BTN_Select->setAutoDefault(false);
+}
+
+// The list shows LABEL; the row's hidden key ID rides in the item's user role.
+void PcbDlg::LoadPictures()
+{
+    QTableWidget* list = tabPictures.TAB_Pictures;
+    list->clearContents();
+    list->setRowCount(0);
+    // DATA is never read for the list: a board's pictures may be many megabytes.
+    QSqlQuery q;
+    q.prepare(
+        QString("select %1, %2 from %3 where %4 = ?").arg(Sql::ID, Sql::LABEL, Sql::PICTURE, Sql::PCB_ID));
+    q.addBindValue(E_PcbId->value());
+    q.exec();
+    while (q.next()) {
+        auto* item = new QTableWidgetItem(q.value(1).toString());
+        item->setData(Qt::UserRole, q.value(0));
+        const int row = list->rowCount();
+        list->insertRow(row);
+        list->setItem(row, 0, item);
+    }
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+}
+
+QVariant PcbDlg::pictureCursorId() const
+{
+    const QTableWidget* list = tabPictures.TAB_Pictures;
+    const QTableWidgetItem* item = list->currentRow() >= 0 ? list->item(list->currentRow(), 0) : nullptr;
+    if (!item || !item->isSelected())
+        return QVariant(QMetaType(QMetaType::Int));
+    return item->data(Qt::UserRole);
+}
+
+void PcbDlg::SelectPictureFile()
+{
+    const QString path = Prompt::openFileName(this, tr("Choose the image file to open"),
+                                              tr("Image file") + " (*.bmp *.png *.jpg *.jpeg)");
+    if (!path.isEmpty())
+        tabPictures.ES_PicturePath->setText(path);
+}
+
+void PcbDlg::AddPicture()
+{
+    const QVariant pcbId = E_PcbId->value();
+    if (pcbId.isNull()) {
+        Prompt::warning(tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
+                           "Press \"OK\" to save the board, then open it again to add pictures."));
+        return;
+    }
+    const QString path = tabPictures.ES_PicturePath->text();
+    const Picture::Prepared picture = Picture::prepareFile(path);
+    if (!picture.ok()) {
+        Prompt::warning(picture.error + "\n" + tr("No picture was added."));
+        return;
+    }
+    QSqlQuery q;
+    q.prepare(QString("insert into %1 (%2, %3, %4) values (?, ?, ?)")
+                  .arg(Sql::PICTURE, Sql::LABEL, Sql::DATA, Sql::PCB_ID));
+    q.addBindValue(tabPictures.ES_PictureLabel->value());
+    q.addBindValue(picture.jpeg);
+    q.addBindValue(pcbId);
+    if (!q.exec())
+        Prompt::warning(tr("The picture could not be stored:") + "\n" + q.lastError().text());
+    LoadPictures();
+}
+
+void PcbDlg::ShowPreview()
+{
+    preview->LoadPicture(pictureCursorId());
+    preview->update();
+}
+
+void PcbDlg::ShowPopup()
+{
+    Popup popup(pictureCursorId(), this);
+    runModal(popup);
+}
+
+void PcbDlg::openPicturesMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    PicturesMenu(menu);
+    menu.exec(tabPictures.TAB_Pictures->viewport()->mapToGlobal(pos));
+}
+
+void PcbDlg::PicturesMenu(QMenu& menu)
+{
+    QAction* remove = menu.addAction(tr("Remove"));
+    connect(remove, &QAction::triggered, this, &PcbDlg::RemovePicture);
+}
+
+void PcbDlg::RemovePicture()
+{
+    QSqlQuery q;
+    q.prepare(QString("delete from %1 where %2 = ?").arg(Sql::PICTURE, Sql::ID));
+    q.addBindValue(pictureCursorId());
+    if (!q.exec())
+        Prompt::warning(tr("The picture could not be removed:") + "\n" + q.lastError().text());
+    LoadPictures();
+}

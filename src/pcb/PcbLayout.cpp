@@ -4,6 +4,7 @@
 #include "ui/DropList.h"
 #include "ui/IntField.h"
 #include "ui/Layout.h"
+#include "ui/TextField.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -108,9 +109,9 @@ void WithTabPicturesLayout::setupTabPicturesLayout(QWidget* p)
 {
     page = p;
     LB_AddPicture = make<QGroupBox>(p, "LB_AddPicture", tr("Add picture"));
-    ES_PicturePath = make<QLineEdit>(p, "ES_PicturePath");
+    ES_PicturePath = make<TextField>(p, "ES_PicturePath");
     BTN_Select = make<QPushButton>(p, "BTN_Select", tr("..."));
-    ES_PictureLabel = make<QLineEdit>(p, "ES_PictureLabel");
+    ES_PictureLabel = make<TextField>(p, "ES_PictureLabel");
     BTN_Add = make<QPushButton>(p, "BTN_Add", tr("Add"));
     TAB_Pictures = make<QTableWidget>(p, "TAB_Pictures");
     TAB_Pictures->setColumnCount(1);
@@ -136,10 +137,10 @@ void WithTabMiscLayout::setupTabMiscLayout(QWidget* p)
     page = p;
     L_Faults = make<QGroupBox>(p, "L_Faults", tr("Original Fault(s)"));
     LB_FlukeData = make<QGroupBox>(p, "LB_FlukeData", tr("Fluke Data"));
-    ES_FlukeRomName = make<QLineEdit>(p, "ES_FlukeRomName");
-    ES_FlukeSection = make<QLineEdit>(p, "ES_FlukeSection");
-    ES_FlukeCrc32 = make<QLineEdit>(p, "ES_FlukeCrc32");
-    ES_FlukeSig = make<QLineEdit>(p, "ES_FlukeSig");
+    ES_FlukeRomName = make<TextField>(p, "ES_FlukeRomName");
+    ES_FlukeSection = make<TextField>(p, "ES_FlukeSection");
+    ES_FlukeCrc32 = make<TextField>(p, "ES_FlukeCrc32");
+    ES_FlukeSig = make<TextField>(p, "ES_FlukeSig");
 
     place(kSize, {
                      {LB_FlukeData, xw(208, 172), th(4, 92)},

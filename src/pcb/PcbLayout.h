@@ -13,6 +13,7 @@ class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class QWidget;
+class TextField;
 
 // The board editor's controls, 528 x 524 units.
 struct WithPcbLayout
@@ -58,8 +59,8 @@ struct WithTabPicturesLayout
     QPushButton* BTN_Add = nullptr;
     QPushButton* BTN_Select = nullptr;
     QGroupBox* LB_AddPicture = nullptr;
-    QLineEdit* ES_PicturePath = nullptr;
-    QLineEdit* ES_PictureLabel = nullptr;
+    TextField* ES_PicturePath = nullptr;
+    TextField* ES_PictureLabel = nullptr;
 
     void setupTabPicturesLayout(QWidget* page);
 };
@@ -70,10 +71,10 @@ struct WithTabMiscLayout
     static constexpr QSize kSize{408, 140};
     QWidget* page = nullptr;
     QGroupBox* LB_FlukeData = nullptr;
-    QLineEdit* ES_FlukeRomName = nullptr;
-    QLineEdit* ES_FlukeSection = nullptr;
-    QLineEdit* ES_FlukeCrc32 = nullptr;
-    QLineEdit* ES_FlukeSig = nullptr;
+    TextField* ES_FlukeRomName = nullptr;
+    TextField* ES_FlukeSection = nullptr;
+    TextField* ES_FlukeCrc32 = nullptr;
+    TextField* ES_FlukeSig = nullptr;
     QGroupBox* L_Faults = nullptr;
 
     void setupTabMiscLayout(QWidget* page);
