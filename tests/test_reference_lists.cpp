@@ -1,9 +1,18 @@
+#include "app/VESK.h"
 #include "lists/LocationDlg.h"
+#include "lists/LocationsDlg.h"
 #include "lists/OriginDlg.h"
+#include "lists/OriginsDlg.h"
 #include "lists/PinoutDlg.h"
+#include "lists/PinoutsDlg.h"
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
+#include "ui/Prompt.h"
+#include "ui/RunMenu.h"
 #include "ui/RunModal.h"
+#include "ui/SqlArray.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,11 +50,86 @@ QPlainTextEdit* field(QDialog& d, const QString& name)
     return d.findChild<QPlainTextEdit*>(name);
 }
 
-void showActive(QWidget& w)
+// The three list windows behind one face.
+struct ListKind
 {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QString menu, title, table, tab, question, boardColumn;
+    QStringList columns, headings;
+};
+
+ListKind listKind(const QString& kind)
+{
+    if (kind == "location")
+        return {"Locations",         "Locations list", "LOCATION", "TAB_locations",
+                "Delete location ?", "LOCATION_ID",    {"LABEL"},  {"Label"}};
+    if (kind == "origin")
+        return {"Origins",
+                "Origins list",
+                "ORIGIN",
+                "TAB_origins",
+                "Delete origin ?",
+                "ORIGIN_ID",
+                {"NAME", "ORIGIN", "COMMENTARY"},
+                {"Name", "Origin", "Comment"}};
+    return {"Pinouts",
+            "Pinouts list",
+            "PINOUT",
+            "TAB_pinouts",
+            "Delete pinout ?",
+            "PINOUT_ID",
+            {"LABEL", "PIN_SIZE", "DETAIL"},
+            {"Label", "Pin size", "Detail"}};
+}
+
+std::unique_ptr<QDialog> makeList(const QString& kind)
+{
+    if (kind == "location")
+        return std::make_unique<LocationsDlg>();
+    if (kind == "origin")
+        return std::make_unique<OriginsDlg>();
+    return std::make_unique<PinoutsDlg>();
+}
+
+SqlArray& listTable(QDialog& d, const ListKind& k)
+{
+    return *d.findChild<SqlArray*>(k.tab);
+}
+
+// Queues the user's work in the next single-record dialog: fill the fields (in
+// column-map order, when given) and press OK or Cancel. Records the title and
+// the texts the dialog showed.
+void nextRecordDialog(const QStringList& texts, bool ok, QString* title = nullptr,
+                      QStringList* shown = nullptr)
+{
+    pushModalHandler([=](QDialog& d) {
+        if (title)
+            *title = d.windowTitle();
+        const QList<QPlainTextEdit*> fields = d.findChildren<QPlainTextEdit*>();
+        ColumnMap* map = nullptr;
+        if (auto* l = qobject_cast<LocationDlg*>(&d))
+            map = &l->columnMap();
+        else if (auto* o = qobject_cast<OriginDlg*>(&d))
+            map = &o->columnMap();
+        else if (auto* p = qobject_cast<PinoutDlg*>(&d))
+            map = &p->columnMap();
+        QVERIFY(map);
+        for (int i = 0; i < int(map->pairs().size()); ++i) {
+            auto* e = qobject_cast<QPlainTextEdit*>(map->pairs()[i].second);
+            if (shown)
+                *shown << e->toPlainText();
+            if (i < texts.size())
+                e->setPlainText(texts[i]);
+        }
+        QTest::mouseClick(d.findChild<QPushButton*>(ok ? "ok" : "cancel"), Qt::LeftButton);
+    });
+}
+
+void addKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("locations") << "location";
+    QTest::newRow("origins") << "origin";
+    QTest::newRow("pinouts") << "pinout";
 }
 
 } // namespace
@@ -193,6 +277,171 @@ private slots:
         QCOMPARE(d.LE_Origin->toPlainText(), QString("Yahoo! Auctions\nJapan"));
         QCOMPARE(d.DE_Comment->toPlainText(), QString("Bought with\ntwo Irem boards"));
         QVERIFY(!d.columnMap().load("ORIGIN", 9999));
+    }
+
+    // --- the list windows ------------------------------------------------------------
+
+    void listWindowFromTheMenu_data() { addKinds(); }
+    void listWindowFromTheMenu()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        VESK main;
+        int result = -1;
+        pushModalHandler([&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), k.title);
+            SqlArray& t = listTable(d, k);
+            QCOMPARE(t.columnCount(), int(k.headings.size()));
+            for (int c = 0; c < k.headings.size(); ++c)
+                QCOMPARE(t.model()->headerData(SqlArray::viewColumn(c), Qt::Horizontal).toString(),
+                         k.headings[c]);
+            QCOMPARE(contextMenu(t, -1, ""), (QStringList{"Create", "Edit", "Remove"}));
+            QObject::connect(&d, &QDialog::finished, [&](int r) { result = r; });
+            QTest::mouseClick(d.findChild<QPushButton*>("BTN_Close"), Qt::LeftButton);
+        });
+        main.menuAction(k.menu)->trigger();
+        QCOMPARE(result, 999);
+    }
+
+    void emptyListCreatesAndTheNewRowIsCurrent_data() { addKinds(); }
+    void emptyListCreatesAndTheNewRowIsCurrent()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        QCOMPARE(t.rowCount(), 0);
+        contextMenu(t, -1, "Edit");
+        contextMenu(t, -1, "Remove");
+        QVERIFY(Prompt::history().isEmpty());
+        QCOMPARE(pendingModalHandlers(), 0);
+
+        QString title;
+        nextRecordDialog({"JAMMA; 'standard'", "56", "Konami\nwiring"}, true, &title);
+        contextMenu(t, -1, "Create");
+        QCOMPARE(title, "New " + kind);
+        nextRecordDialog({"JAMMA; 'standard'"}, true);
+        contextMenu(t, -1, "Create");
+        // Duplicates are stored; the second one is current.
+        QCOMPARE(sqlValue("select count(*) from " + k.table), QVariant(2));
+        QCOMPARE(t.rowCount(), 2);
+        QCOMPARE(t.currentKey(), sqlValue("select max(ID) from " + k.table));
+        QCOMPARE(t.text(0, 0), QString("JAMMA; 'standard'"));
+        if (k.columns.size() > 1)
+            QCOMPARE(t.text(0, 2), QString("Konami\nwiring"));
+    }
+
+    void emptyFieldsAreStoredAsNull_data() { addKinds(); }
+    void emptyFieldsAreStoredAsNull()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        nextRecordDialog({}, true);
+        contextMenu(t, -1, "Create");
+        QStringList nulls;
+        for (int i = 0; i < k.columns.size(); ++i)
+            nulls << "<null>";
+        QCOMPARE(sqlRows("select " + k.columns.join(",") + " from " + k.table), QStringList{nulls.join("|")});
+        QCOMPARE(t.rowCount(), 1);
+        QVERIFY(t.text(0, 0).isEmpty());
+    }
+
+    void cancelChangesNothing_data() { addKinds(); }
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        QVERIFY(sqlExec("insert into " + k.table + " (" + k.columns[0] + ") values ('Attic'), ('Garage')"));
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        t.setCurrentRow(1);
+        nextRecordDialog({"Cellar"}, false);
+        contextMenu(t, -1, "Create");
+        nextRecordDialog({"Cellar"}, false);
+        contextMenu(t, 1, "Edit");
+        QCOMPARE(sqlRows("select " + k.columns[0] + " from " + k.table + " order by ID"),
+                 (QStringList{"Attic", "Garage"}));
+        QCOMPARE(t.currentRow(), 1);
+    }
+
+    void editLoadsUpdatesAndKeepsTheRowCurrent_data() { addKinds(); }
+    void editLoadsUpdatesAndKeepsTheRowCurrent()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        QVERIFY(
+            sqlExec("insert into " + k.table + " (" + k.columns[0] + ") values ('Shelf 1'), (?), ('Shelf 3')",
+                    {"Box 'A';\nsecond line"}));
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        QString title;
+        QStringList shown;
+        QStringList texts{"Box 'B';\nsecond line"};
+        for (int i = 1; i < k.columns.size(); ++i)
+            texts << "";
+        nextRecordDialog(texts, true, &title, &shown);
+        doubleClickCell(t, 1, 1);
+        QCOMPARE(title, "Edit " + kind);
+        QCOMPARE(shown.value(0), QString("Box 'A';\nsecond line"));
+        QCOMPARE(sqlValue("select " + k.columns[0] + " from " + k.table + " where ID = 2"),
+                 QVariant("Box 'B';\nsecond line"));
+        QCOMPARE(t.currentKey(), QVariant(2));
+        QCOMPARE(t.text(1, 0), QString("Box 'B';\nsecond line"));
+        QCOMPARE(pendingModalHandlers(), 0);
+
+        // A row that vanished from the table opens no dialog.
+        QVERIFY(sqlExec("delete from " + k.table + " where ID = 3"));
+        t.setCurrentRow(2);
+        nextRecordDialog({"never"}, true);
+        contextMenu(t, 2, "Edit");
+        QCOMPARE(pendingModalHandlers(), 1);
+        clearModalHandlers();
+    }
+
+    void removeLeavesStaleIdentifiersOnBoards_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("location yes") << "location" << int(Prompt::Answer::Yes);
+        QTest::newRow("location no") << "location" << int(Prompt::Answer::No);
+        QTest::newRow("origin yes") << "origin" << int(Prompt::Answer::Yes);
+        QTest::newRow("origin no") << "origin" << int(Prompt::Answer::No);
+        QTest::newRow("pinout yes") << "pinout" << int(Prompt::Answer::Yes);
+        QTest::newRow("pinout no") << "pinout" << int(Prompt::Answer::No);
+    }
+    void removeLeavesStaleIdentifiersOnBoards()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        const ListKind k = listKind(kind);
+        QVERIFY(sqlExec("insert into " + k.table + " (ID, " + k.columns[0] +
+                        ") values (7, 'Storage'), (8, 'Rack')"));
+        QVERIFY(sqlExec("insert into PCB (ID, " + k.boardColumn + ") values (1, 8), (2, 8)"));
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        Prompt::scriptAnswers({Prompt::Answer(answer)});
+        contextMenu(t, 1, "Remove");
+        QCOMPARE(Prompt::shownTexts(), QStringList{k.question});
+        QCOMPARE(Prompt::history()[0].buttons, Prompt::Buttons::YesNo);
+        const bool yes = answer == int(Prompt::Answer::Yes);
+        QCOMPARE(sqlValue("select count(*) from " + k.table), QVariant(yes ? 1 : 2));
+        QCOMPARE(t.rowCount(), yes ? 1 : 2);
+        QCOMPARE(t.currentRow(), yes ? 0 : 1);
+        QCOMPARE(sqlRows("select " + k.boardColumn + " from PCB order by ID"), (QStringList{"8", "8"}));
+    }
+
+    void refusedInsertIsReported()
+    {
+        QVERIFY(sqlExec("create trigger NO_LOCATION before insert on LOCATION "
+                        "begin select raise(abort, 'no room'); end"));
+        LocationsDlg d;
+        nextRecordDialog({"Basement"}, true);
+        contextMenu(*d.TAB_locations, -1, "Create");
+        QCOMPARE(shownWarnings().size(), 1);
+        QVERIFY(shownWarnings()[0].startsWith("Can't insert record.\nno room"));
+        QCOMPARE(d.TAB_locations->rowCount(), 0);
     }
 
 private:

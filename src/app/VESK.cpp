@@ -3,6 +3,11 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "lists/GameDlg.h"
+#include "lists/LocationsDlg.h"
+#include "lists/MakerDlg.h"
+#include "lists/OriginsDlg.h"
+#include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
@@ -72,7 +77,8 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(
+            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -91,11 +97,26 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers() {}
-void VESK::openGames() {}
-void VESK::openLocations() {}
-void VESK::openOrigins() {}
-void VESK::openPinouts() {}
+void VESK::openManufacturers()
+{
+    openDialog<MakerDlg>();
+}
+void VESK::openGames()
+{
+    openDialog<GameDlg>();
+}
+void VESK::openLocations()
+{
+    openDialog<LocationsDlg>();
+}
+void VESK::openOrigins()
+{
+    openDialog<OriginsDlg>();
+}
+void VESK::openPinouts()
+{
+    openDialog<PinoutsDlg>();
+}
 void VESK::openPcbList() { openDialog<PcbsDlg>(); }
 void VESK::openPcbFaults() {}
 void VESK::openPcbStates() {}

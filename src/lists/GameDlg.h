@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+class QPushButton;
+class SqlArray;
+
+struct WithGamesLayout
+{
+    static constexpr QSize kSize{632, 404};
+    SqlArray* TAB_game = nullptr;
+    QPushButton* BTN_Close = nullptr;
+    void createLayout(QDialog* window);
+};
+
+// The games list: each game a name and its manufacturer, edited in the list. A
+// manufacturer cannot have the same name twice, and a game a board refers to
+// cannot be removed. Headings sort the rows on screen.
+class GameDlg : public QDialog, public WithGamesLayout
+{
+    Q_OBJECT
+public:
+    explicit GameDlg(QWidget* parent = nullptr);
+
+    void add();
+    void edit();
+    void removeGame();
+
+    // The manufacturer choices, (MAKER.ID, MAKER_NAME) in name order, read at creation.
+    const std::vector<std::pair<QVariant, QString>>& makers() const { return m_makers; }
+
+    void reject() override;
+
+private:
+    void confirmGame();
+    bool refuseDuplicate(const QVariant& makerId, const QVariant& name);
+
+    std::vector<std::pair<QVariant, QString>> m_makers;
+};

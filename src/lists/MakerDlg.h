@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class SqlArray;
+
+struct WithMakersLayout
+{
+    static constexpr QSize kSize{276, 216};
+    SqlArray* TAB_maker = nullptr;
+    QPushButton* BTN_Close = nullptr;
+    void createLayout(QDialog* window);
+};
+
+// The manufacturers list: names typed into the list itself, written as each one is
+// confirmed. A name already in the table is refused, and so is removing a
+// manufacturer that a game still refers to.
+class MakerDlg : public QDialog, public WithMakersLayout
+{
+    Q_OBJECT
+public:
+    explicit MakerDlg(QWidget* parent = nullptr);
+
+    void add();
+    void edit();
+    void removeMaker();
+
+    // Closing from the title bar commits the row in edit first; a refused commit keeps the window open.
+    void reject() override;
+
+private:
+    void confirmName();
+    bool refuseDuplicate(const QVariant& name);
+};

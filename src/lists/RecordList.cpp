@@ -1,0 +1,40 @@
+#include "lists/RecordList.h"
+
+#include "db/Identifiers.h"
+#include "ui/Prompt.h"
+
+#include <QMenu>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace RecordList {
+
+void reportFailure(const QString& message, const ColumnMap& map)
+{
+    Prompt::warning(message + "\n" + map.lastError());
+}
+
+void remove(SqlArray& list, const QString& table, const QString& question)
+{
+    const QVariant id = list.currentKey();
+    if (id.isNull() || !Prompt::yesNo(question))
+        return;
+    // Boards are not consulted: those that pointed here keep the identifier.
+    QSqlQuery q;
+    q.prepare(QString("delete from %1 where %2 = ?").arg(table, Sql::ID));
+    q.addBindValue(id);
+    const bool deleted = q.exec();
+    list.query();
+    if (!deleted)
+        Prompt::warning(QDialog::tr("Can't delete record.") + "\n" + q.lastError().databaseText());
+}
+
+void fillMenu(QMenu& menu, QObject* receiver, std::function<void()> create, std::function<void()> edit,
+              std::function<void()> remove)
+{
+    QObject::connect(menu.addAction(QDialog::tr("Create")), &QAction::triggered, receiver, create);
+    QObject::connect(menu.addAction(QDialog::tr("Edit")), &QAction::triggered, receiver, edit);
+    QObject::connect(menu.addAction(QDialog::tr("Remove")), &QAction::triggered, receiver, remove);
+}
+
+} // namespace RecordList

@@ -1,0 +1,604 @@
+#include "ui/SqlArray.h"
+
+#include "ui/ColumnMap.h"
+#include "ui/Prompt.h"
+#include "ui/RunMenu.h"
+#include "ui/core/Convert.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+// The rows on screen: each holds the key first, then the stored value of every
+// shown column.
+class SqlArrayModel : public QAbstractTableModel
+{
+public:
+    explicit SqlArrayModel(SqlArray* owner) : QAbstractTableModel(owner), m_owner(owner) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1 + int(m_owner->m_columns.size());
+    }
+
+    QVariant shown(int row, int viewColumn) const
+    {
+        const QVariant& v = rows[row][viewColumn];
+        if (viewColumn == 0)
+            return v;
+        const Convert* c = m_owner->m_columns[viewColumn - 1].convert;
+        return c ? c->format(v) : v;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return shown(index.row(), index.column());
+        if (role == Qt::EditRole)
+            return rows[index.row()][index.column()];
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section > 0)
+            return m_owner->m_columns[section - 1].heading;
+        return {};
+    }
+
+    void setRows(std::vector<QVariantList> r)
+    {
+        beginResetModel();
+        rows = std::move(r);
+        endResetModel();
+    }
+    void appendRow(const QVariantList& r)
+    {
+        beginInsertRows({}, int(rows.size()), int(rows.size()));
+        rows.push_back(r);
+        endInsertRows();
+    }
+    void removeRowAt(int row)
+    {
+        beginRemoveRows({}, row, row);
+        rows.erase(rows.begin() + row);
+        endRemoveRows();
+    }
+    void replaceRow(int row, const QVariantList& r)
+    {
+        rows[row] = r;
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+    void sortRows(int viewColumn, Qt::SortOrder order)
+    {
+        emit layoutAboutToBeChanged();
+        std::vector<QString> keys;
+        std::vector<int> order_(rows.size());
+        for (int i = 0; i < int(rows.size()); ++i) {
+            keys.push_back(shown(i, viewColumn).toString());
+            order_[i] = i;
+        }
+        QCollator collator;
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        // Empty texts first when ascending, whatever the collation does with them.
+        auto less = [&](int a, int b) {
+            const QString& x = keys[a];
+            const QString& y = keys[b];
+            if (x.isEmpty() || y.isEmpty())
+                return x.isEmpty() && !y.isEmpty();
+            return collator.compare(x, y) < 0;
+        };
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); });
+        std::vector<QVariantList> sorted;
+        for (int i : order_)
+            sorted.push_back(rows[i]);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& p : before) {
+            const int newRow = int(std::find(order_.begin(), order_.end(), p.row()) - order_.begin());
+            after << index(newRow, p.column());
+        }
+        rows = std::move(sorted);
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
+    }
+
+    std::vector<QVariantList> rows;
+
+private:
+    SqlArray* m_owner;
+};
+
+namespace {
+
+QVariant nullText()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant editorValue(const QWidget* w)
+{
+    if (w->metaObject()->indexOfProperty("value") < 0) {
+        if (auto* combo = qobject_cast<const QComboBox*>(w))
+            return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
+    }
+    const QVariant v = ColumnMap::value(w);
+    // An empty text is stored as NULL.
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+        return nullText();
+    return v;
+}
+
+void setEditorValue(QWidget* w, const QVariant& v)
+{
+    if (w->metaObject()->indexOfProperty("value") < 0) {
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            combo->setCurrentIndex(v.isNull() ? -1 : combo->findData(v));
+            return;
+        }
+    }
+    ColumnMap::setValue(w, v);
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b || a.toString() == b.toString();
+}
+
+} // namespace
+
+SqlArray::SqlArray(QWidget* parent) : QTableView(parent), m_model(new SqlArrayModel(this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SqlArray::onHeadingClicked);
+}
+
+SqlArray::~SqlArray() = default;
+
+void SqlArray::setTable(const QString& table, const QString& key)
+{
+    m_table = table;
+    m_key = key;
+}
+
+int SqlArray::addColumn(const QString& column, const QString& heading, EditorFactory editor,
+                        const Convert* convert)
+{
+    m_model->setRows({});
+    m_columns.push_back({column, heading, std::move(editor), convert});
+    // The view learns of the new column through the reset.
+    m_model->setRows({});
+    setColumnHidden(0, true);
+    return int(m_columns.size()) - 1;
+}
+
+void SqlArray::setOrderBy(const QString& column)
+{
+    m_orderBy = column;
+}
+
+void SqlArray::setHeadingSort(bool on)
+{
+    m_headingSort = on;
+    horizontalHeader()->setSectionsClickable(on);
+    horizontalHeader()->setSortIndicatorShown(on);
+}
+
+void SqlArray::sortBy(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    applySort();
+}
+
+void SqlArray::onHeadingClicked(int section)
+{
+    if (!m_headingSort || section < 1)
+        return;
+    if (isEditing() && !accept())
+        return;
+    const int column = section - 1;
+    if (column == m_sortColumn)
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    else {
+        m_sortColumn = column;
+        m_sortOrder = Qt::AscendingOrder;
+    }
+    applySort();
+}
+
+void SqlArray::applySort()
+{
+    if (m_sortColumn < 0 || m_sortColumn >= columnCount())
+        return;
+    m_model->sortRows(viewColumn(m_sortColumn), m_sortOrder);
+    horizontalHeader()->setSortIndicator(viewColumn(m_sortColumn), m_sortOrder);
+}
+
+bool SqlArray::query()
+{
+    if (isEditing())
+        closeEditors();
+    QStringList names{m_key};
+    for (const Column& c : m_columns)
+        names << c.name;
+    QString statement = "select " + names.join(",") + " from " + m_table;
+    if (!m_orderBy.isEmpty())
+        statement += " order by " + m_orderBy;
+    QSqlQuery q;
+    std::vector<QVariantList> rows;
+    const bool ok = q.exec(statement);
+    while (ok && q.next()) {
+        QVariantList row;
+        for (int i = 0; i < names.size(); ++i)
+            row << q.value(i);
+        rows.push_back(row);
+    }
+    m_moving = true;
+    m_model->setRows(std::move(rows));
+    applySort();
+    m_moving = false;
+    setCurrentRow(rowCount() > 0 ? 0 : -1);
+    return ok;
+}
+
+void SqlArray::reQuery()
+{
+    const int scroll = verticalScrollBar()->value();
+    const QVariant current = currentKey();
+    query();
+    verticalScrollBar()->setValue(scroll);
+    if (!current.isNull())
+        setCurrentKey(current);
+}
+
+int SqlArray::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int SqlArray::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void SqlArray::setCurrentRow(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        selectionModel()->clearCurrentIndex();
+        clearSelection();
+        return;
+    }
+    const int column = currentIndex().isValid() ? std::max(1, currentIndex().column()) : 1;
+    setCurrentIndex(m_model->index(row, std::min(column, m_model->columnCount() - 1)));
+}
+
+bool SqlArray::setCurrentKey(const QVariant& key)
+{
+    for (int r = 0; r < rowCount(); ++r)
+        if (sameValue(m_model->rows[r][0], key)) {
+            setCurrentRow(r);
+            scrollTo(m_model->index(r, 1));
+            return true;
+        }
+    return false;
+}
+
+QVariant SqlArray::key(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_model->rows[row][0] : QVariant();
+}
+
+QVariant SqlArray::value(int row, int column) const
+{
+    return row >= 0 && row < rowCount() ? m_model->rows[row][viewColumn(column)] : QVariant();
+}
+
+QString SqlArray::text(int row, int column) const
+{
+    return row >= 0 && row < rowCount() ? m_model->shown(row, viewColumn(column)).toString() : QString();
+}
+
+QWidget* SqlArray::editor(int column) const
+{
+    return column >= 0 && column < int(m_editors.size()) ? m_editors[column] : nullptr;
+}
+
+bool SqlArray::hasEditors() const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(), [](const Column& c) { return bool(c.editor); });
+}
+
+void SqlArray::openEditors(int row, bool isNew)
+{
+    m_editRow = row;
+    m_editNew = isNew;
+    m_editOriginal = m_model->rows[row];
+    m_editors.assign(m_columns.size(), nullptr);
+    QWidget* first = nullptr;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!m_columns[c].editor)
+            continue;
+        QWidget* w = m_columns[c].editor(viewport());
+        setEditorValue(w, m_model->rows[row][viewColumn(c)]);
+        w->installEventFilter(this);
+        setIndexWidget(m_model->index(row, viewColumn(c)), w);
+        m_editors[c] = w;
+        if (!first)
+            first = w;
+    }
+    scrollTo(m_model->index(row, 1));
+    if (first)
+        first->setFocus();
+}
+
+void SqlArray::closeEditors()
+{
+    const int row = m_editRow;
+    m_editRow = -1;
+    for (int c = 0; c < int(m_editors.size()); ++c)
+        if (m_editors[c]) {
+            m_editors[c]->removeEventFilter(this);
+            setIndexWidget(m_model->index(row, viewColumn(c)), nullptr);
+        }
+    m_editors.clear();
+    if (hasFocus() || !window()->focusWidget() || !window()->focusWidget()->isVisible())
+        setFocus();
+}
+
+QVariantList SqlArray::editorValues() const
+{
+    QVariantList values;
+    for (int c = 0; c < columnCount(); ++c)
+        values << (m_editors[c] ? editorValue(m_editors[c]) : m_editOriginal[viewColumn(c)]);
+    return values;
+}
+
+void SqlArray::startInsert()
+{
+    if (isEditing() && !accept())
+        return;
+    QVariantList row;
+    for (int c = 0; c <= columnCount(); ++c)
+        row << QVariant();
+    m_model->appendRow(row);
+    m_moving = true;
+    setCurrentRow(rowCount() - 1);
+    m_moving = false;
+    openEditors(rowCount() - 1, true);
+}
+
+void SqlArray::startEdit()
+{
+    const int row = currentRow();
+    if (row < 0 || isEditing() || !hasEditors())
+        return;
+    openEditors(row, false);
+}
+
+void SqlArray::showError(const QString& message, const QSqlError& error)
+{
+    // The database's own words; the driver's are only a fallback.
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    Prompt::warning(message + "\n" + text);
+}
+
+bool SqlArray::accept(bool runCheck)
+{
+    if (!isEditing())
+        return true;
+    const QVariantList values = editorValues();
+    QStringList changed;
+    QVariantList changedValues;
+    for (int c = 0; c < columnCount(); ++c)
+        if (m_editNew || !sameValue(values[c], m_editOriginal[viewColumn(c)])) {
+            changed << m_columns[c].name;
+            changedValues << values[c];
+        }
+    if (!m_editNew && changed.isEmpty()) {
+        closeEditors();
+        return true;
+    }
+    if (runCheck && m_writeCheck && !m_writeCheck(values, m_editNew)) {
+        reject();
+        return true;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery q(db);
+    if (m_editNew) {
+        QStringList marks(changed.size(), "?");
+        q.prepare("insert into " + m_table + " (" + changed.join(",") + ") values (" + marks.join(",") + ")");
+    } else {
+        q.prepare("update " + m_table + " set " + changed.join(" = ?,") + " = ? where " + m_key + " = ?");
+    }
+    for (const QVariant& v : changedValues)
+        q.addBindValue(v);
+    if (!m_editNew)
+        q.addBindValue(m_editOriginal[0]);
+    db.transaction();
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        db.rollback();
+        showError(m_editNew ? tr("Can't insert record.") : tr("Can't update record."), error);
+        return false;
+    }
+    db.commit();
+    QVariantList stored{m_editNew ? q.lastInsertId() : m_editOriginal[0]};
+    stored << values;
+    const int row = m_editRow;
+    closeEditors();
+    m_model->replaceRow(row, stored);
+    return true;
+}
+
+void SqlArray::reject()
+{
+    if (!isEditing())
+        return;
+    const int row = m_editRow;
+    const bool isNew = m_editNew;
+    closeEditors();
+    if (isNew) {
+        m_moving = true;
+        m_model->removeRowAt(row);
+        m_moving = false;
+        if (rowCount() > 0 && currentRow() < 0)
+            setCurrentRow(std::min(row, rowCount() - 1));
+    }
+}
+
+bool SqlArray::remove()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    if (isEditing()) {
+        const bool newRow = isEditingNewRow() && m_editRow == row;
+        reject();
+        if (newRow)
+            return false;
+    }
+    if (!Prompt::okCancel(tr("Do you really want to delete the selected %1 ?").arg(m_recordName)))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery q(db);
+    q.prepare("delete from " + m_table + " where " + m_key + " = ?");
+    q.addBindValue(key(row));
+    db.transaction();
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        db.rollback();
+        showError(tr("Can't delete record."), error);
+        return false;
+    }
+    db.commit();
+    m_model->removeRowAt(row);
+    if (rowCount() > 0)
+        setCurrentRow(std::min(row, rowCount() - 1));
+    return true;
+}
+
+void SqlArray::buildStandardMenu(QMenu& menu)
+{
+    if (m_appending)
+        connect(menu.addAction(tr("Insert %1").arg(m_recordName)), &QAction::triggered, this,
+                &SqlArray::startInsert);
+    QAction* edit = menu.addAction(tr("Edit %1").arg(m_recordName));
+    edit->setEnabled(currentRow() >= 0 && hasEditors());
+    connect(edit, &QAction::triggered, this, &SqlArray::startEdit);
+    if (m_removing) {
+        QAction* del = menu.addAction(tr("Delete %1").arg(m_recordName));
+        del->setEnabled(currentRow() >= 0);
+        connect(del, &QAction::triggered, this, &SqlArray::remove);
+    }
+}
+
+void SqlArray::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_moving || !isEditing() || (current.isValid() && current.row() == m_editRow))
+        return;
+    // Leaving the row in edit commits it; a refused commit keeps the cursor there.
+    const int target = current.isValid() ? current.row() : -1;
+    const int editRow = m_editRow;
+    if (!accept()) {
+        m_moving = true;
+        setCurrentIndex(m_model->index(editRow, std::max(1, previous.column())));
+        m_moving = false;
+    } else if (target >= 0 && target < rowCount() && currentRow() != target) {
+        setCurrentRow(target);
+    }
+}
+
+void SqlArray::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const bool onCurrent = at.isValid() && at.row() == currentRow() && !isEditing();
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && onCurrent && currentRow() == at.row())
+        startEdit();
+}
+
+void SqlArray::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (at.isValid() && at.row() != currentRow())
+        setCurrentRow(at.row());
+    QMenu menu(this);
+    if (m_menuBuilder)
+        m_menuBuilder(menu);
+    else
+        buildStandardMenu(menu);
+    if (!menu.isEmpty())
+        runMenu(menu, event->globalPos());
+}
+
+void SqlArray::keyPressEvent(QKeyEvent* event)
+{
+    // Only the standard menu has key equivalents.
+    if (!m_menuBuilder && event->modifiers() == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Insert && m_appending) {
+            startInsert();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && m_removing) {
+            remove();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool SqlArray::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEditing()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto it = std::find(m_editors.begin(), m_editors.end(), watched);
+        if (it != m_editors.end()) {
+            const int column = int(it - m_editors.begin());
+            if (key->key() == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (m_onEnter)
+                    m_onEnter(column);
+                else
+                    accept();
+                return true;
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
