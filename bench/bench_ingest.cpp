@@ -4,11 +4,17 @@
 // a 1024 x 768 image at quality 50.
 #include "BenchSupport.h"
 
+#include "db/Identifiers.h"
+#include "pcb/PcbDlg.h"
 #include "pcb/core/PictureCodec.h"
+#include "ui/TextField.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <cstdio>
 #include <vector>
 
@@ -98,25 +104,11 @@ QByteArray referenceIngest(const QString& path, Decoded* decodedSize = nullptr)
     return referenceEncode(decoded);
 }
 
-// The program's ingest: the file turned into its stored JPEG and inserted as the
-// Pictures page does it.
-qint64 storedBytes = 0;
-QSize storedSize;
-
-void ingest(const QString& path)
+// The program's ingest: "Add" on the editor's Pictures page with the file's path
+// typed in, which stores the picture and reloads the page's list.
+void ingest(PcbDlg& editor)
 {
-    const Picture::Prepared prepared = Picture::prepareFile(path);
-    if (!prepared.ok())
-        return;
-    QSqlQuery q;
-    q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)");
-    q.addBindValue(QString("Camera"));
-    q.addBindValue(prepared.jpeg);
-    q.addBindValue(1);
-    if (q.exec()) {
-        storedBytes = prepared.jpeg.size();
-        storedSize = prepared.size;
-    }
+    editor.tabPictures.BTN_Add->click();
 }
 
 } // namespace
@@ -144,6 +136,13 @@ int main(int argc, char* argv[])
     if (!Bench::createDatabase(home.dataDir(), data))
         return 1;
 
+    PcbDlg editor(1);
+    if (!editor.columnMap().load(Sql::PCB, 1))
+        return 1;
+    Bench::waitUntilShown(editor);
+    editor.TC_Tab->setCurrentIndex(1);
+    editor.tabPictures.ES_PicturePath->setText(photo);
+
     const int runs = 9;
     qint64 referencePeak = 0, ingestPeak = 0;
     const Bench::Comparison c = Bench::compare(
@@ -151,7 +150,7 @@ int main(int argc, char* argv[])
         [&] {
             double ms = 0;
             ingestPeak = std::max(ingestPeak,
-                                  Bench::peakGrowthKiB([&] { ms = Bench::timeMs([&] { ingest(photo); }); }));
+                                  Bench::peakGrowthKiB([&] { ms = Bench::timeMs([&] { ingest(editor); }); }));
             return ms;
         },
         [&] {
@@ -161,8 +160,13 @@ int main(int argc, char* argv[])
                          Bench::peakGrowthKiB([&] { ms = Bench::timeMs([&] { referenceIngest(photo); }); }));
             return ms;
         });
-    if (storedSize != QSize(1024, 768))
+    QSqlQuery stored;
+    stored.exec("select count(*), max(DATA) from PICTURE where PCB_ID = 1");
+    if (!stored.next() || stored.value(0).toInt() < runs ||
+        editor.tabPictures.TAB_Pictures->rowCount() != stored.value(0).toInt() ||
+        Picture::decodeStored(stored.value(1).toByteArray()).size() != QSize(1024, 768))
         return 1;
+    const qint64 storedBytes = stored.value(1).toByteArray().size();
     Bench::printComparison("picture ingest", c, 1.3);
     Bench::print("picture ingest memory (goal < 24)", ingestPeak / 1024.0, "MiB");
     Bench::print("picture ingest reference memory", referencePeak / 1024.0, "MiB");
