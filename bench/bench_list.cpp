@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
 #include <algorithm>
@@ -140,5 +141,19 @@ int main(int argc, char* argv[])
     if (header->sortIndicatorSection() != 1)
         return 1;
     Bench::printComparison("sort by type", sort, 2);
+
+    // Smooth scrolling: a page down, painted, costs the same anywhere in the list.
+    QScrollBar* bar = dlg.TAB_pcbs->verticalScrollBar();
+    const int pages = 200;
+    bar->setValue(0);
+    const double scrollMs = Bench::timeMs([&] {
+        for (int i = 0; i < pages; ++i) {
+            bar->setValue(bar->value() + bar->pageStep());
+            dlg.TAB_pcbs->viewport()->repaint();
+        }
+    });
+    bar->setValue(bar->maximum());
+    dlg.TAB_pcbs->viewport()->repaint();
+    Bench::print("board list scroll, one page painted", scrollMs / pages, "ms");
     return 0;
 }
