@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!dlg.E_PcbId->isVisible() && !dlg.ES_Faults->isVisible() &&
                 !dlg.ES_FaultsOrigin->isVisible());
         QCOMPARE(dlg.TC_Tab->count(), 3);
-        QCOMPARE(dlg.TC_Tab->tabText(0), QString("Analysis && Action").replace("&&", "&"));
+        QCOMPARE(dlg.TC_Tab->tabText(0), QString("Analysis && Action")); // shown as "Analysis & Action"
         QCOMPARE(dlg.TC_Tab->tabText(1), QString("Pictures"));
         QCOMPARE(dlg.TC_Tab->tabText(2), QString("Miscellaneous"));
         QCOMPARE(dlg.TC_Tab->currentIndex(), 0);

@@ -7,6 +7,9 @@
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
 #include "lists/OriginsDlg.h"
+#include "lists/PcbFaultDlg.h"
+#include "lists/PcbStateDlg.h"
+#include "lists/PcbTypeDlg.h"
 #include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "ui/Layout.h"
@@ -117,10 +120,22 @@ void VESK::openPinouts()
 {
     openDialog<PinoutsDlg>();
 }
-void VESK::openPcbList() { openDialog<PcbsDlg>(); }
-void VESK::openPcbFaults() {}
-void VESK::openPcbStates() {}
-void VESK::openPcbTypes() {}
+void VESK::openPcbList()
+{
+    openDialog<PcbsDlg>();
+}
+void VESK::openPcbFaults()
+{
+    openDialog<PcbFaultDlg>();
+}
+void VESK::openPcbStates()
+{
+    openDialog<PcbStateDlg>();
+}
+void VESK::openPcbTypes()
+{
+    openDialog<PcbTypeDlg>();
+}
 
 void VESK::openAbout()
 {

@@ -41,14 +41,16 @@ void WithActionLayout::setupActionLayout(QWidget* w)
     E_ParentId = new IntField(w);
     name(E_ParentId, "E_ParentId");
 
+    // The date field is wider than first drawn, and the check box moved along, so that
+    // the date and the time to the second show whole.
     place(kSize, {
-                     {E_Time, lr(80, 288), th(8, 20)},
+                     {E_Time, lr(80, 260), th(8, 20)},
                      {L_Date, xw(8, 196), tb(4, 156)},
                      {DE_Comment, xw(80, 404), th(40, 140)},
                      {L_Comment, xw(8, 484), tb(36, 4)},
                      {ok, xw(364, 56), th(4, 23)},
                      {cancel, xw(428, 56), th(4, 23)},
-                     {O_Finished, xw(224, 100), th(8, 20)},
+                     {O_Finished, xw(240, 100), th(8, 20)},
                      {E_ActionType, xw(12, 28), th(116, 19)},
                      {E_PcbId, lr(12, 452), th(136, 19)},
                      {E_ParentId, lr(12, 452), th(156, 19)},

@@ -38,7 +38,7 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
 
     TC_AnalysisAction->setHeaderHidden(true);
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
-    TC_Tab->addTab(TC_AnalysisAction, tr("Analysis & Action"));
+    TC_Tab->addTab(TC_AnalysisAction, tr("Analysis && Action"));
     auto* picturesPage = new QWidget;
     picturesPage->setObjectName("picturesPage");
     tabPictures.setupTabPicturesLayout(picturesPage);

@@ -64,6 +64,8 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     TAB_pcbs->setContextMenuPolicy(Qt::CustomContextMenu);
     TAB_pcbs->setWordWrap(false);
     TAB_pcbs->setShowGrid(false);
+    // The columns share the table's width by proportion, so it never scrolls sideways.
+    TAB_pcbs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Fixed row heights: the view never measures rows, however many boards there are.
     TAB_pcbs->verticalHeader()->hide();
     TAB_pcbs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

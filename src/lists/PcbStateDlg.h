@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class ColorPicker;
+class QPushButton;
+class QTableWidget;
+
+struct WithPcbStatesLayout
+{
+    static constexpr QSize kSize{424, 200};
+    QTableWidget* TAB_pcbStateArray = nullptr;
+    QPushButton* BTN_Close = nullptr;
+    void createLayout(QDialog* window);
+};
+
+// The board states with their colours. A label edited in place or a colour picked
+// is stored at once; "Append" adds a new state.
+class PcbStateDlg : public QDialog, public WithPcbStatesLayout
+{
+    Q_OBJECT
+public:
+    // The table's columns: key, coloured label, plain label, background, text colour.
+    enum Column { Key, Label, PlainLabel, Paper, Ink };
+
+    explicit PcbStateDlg(QWidget* parent = nullptr);
+
+    void loadStates();
+    void startLabelEdit(int row);
+    void appendState();
+    // Stores the row's label and colours and redraws its label.
+    void updateStateRow(int row);
+
+    // The colour picker of a row's Paper or Ink cell.
+    ColorPicker* picker(int row, Column column) const;
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addRow(const QVariant& id, const QString& label, const QColor& ink, const QColor& paper);
+    void acceptLabelEdit(int row);
+    void showContextMenu(const QPoint& pos);
+    void fitColumns();
+
+    bool m_loading = false;
+};
