@@ -191,6 +191,30 @@ private slots:
         QVERIFY(qBlue(d.image.pixel(stored.width() - 3, stored.height() / 2)) > 150);
     }
 
+    void progressiveAndThumbnailedJpeg()
+    {
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(sample({2048, 1536})));
+        const Decoded d = decodePicture(progressive);
+        QVERIFY(d.ok());
+        QCOMPARE(d.image.size(), QSize(1024, 768));
+
+        // A camera's EXIF block carries a whole thumbnail JPEG, end marker included:
+        // the main picture cut short must still be refused.
+        const QByteArray thumbnail = encode(sample({160, 120}), "jpeg");
+        const QByteArray main = encode(sample({640, 480}), "jpeg");
+        QByteArray app1 =
+            QByteArray::fromHex("ffe1") + QByteArray(2, '\0') + QByteArray("Exif\0\0", 6) + thumbnail;
+        qToBigEndian<quint16>(quint16(app1.size() - 2), app1.data() + 2);
+        const QByteArray camera = main.left(2) + app1 + main.mid(2);
+        QVERIFY(decodePicture(camera).ok());
+        QCOMPARE(decodePicture(camera.left(camera.size() - 2000)).failure, Failure::Damaged);
+    }
+
     void largeJpegNeverDecodedAtFullSize()
     {
         // 4000 x 3000 needs 46 MiB at full size; the reduced decode fits in 16.

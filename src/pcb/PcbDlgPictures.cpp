@@ -5,10 +5,12 @@
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
 #include "ui/IntField.h"
+#include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 #include "ui/TextField.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -16,9 +18,40 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+namespace {
+
+// Keeps the preview 0 from the right and 0 from the bottom of the page as the tab
+// control sizes it (the page is larger than its layout).
+class KeepBottomRight : public QObject
+{
+public:
+    KeepBottomRight(QWidget* widget, QSize sizeUnits) : QObject(widget), m_widget(widget), m_size(sizeUnits)
+    {
+        widget->parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_widget->parentWidget()) {
+            const QSize page = m_widget->parentWidget()->size();
+            const QSize size = Layout::px(m_size);
+            m_widget->setGeometry(page.width() - size.width(), page.height() - size.height(), size.width(),
+                                  size.height());
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QSize m_size;
+};
+
+} // namespace
+
 void PcbDlg::SetupPicturesPage()
 {
     WithTabPicturesLayout& p = tabPictures;
+    new KeepBottomRight(preview, QSize(250, 200));
     p.ES_PicturePath->setTypedLimit(20);
     p.ES_PictureLabel->setTypedLimit(20);
     for (QWidget* c : p.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
