@@ -268,6 +268,21 @@ private slots:
         QCOMPARE(d.TAB_maker->rowCount(), left);
     }
 
+    void quotesSemicolonsAndLineBreaksStayIntact()
+    {
+        QVERIFY(sqlExec("insert into MAKER (MAKER_NAME) values (?)", {"Nihon Bussan;\nNichibutsu"}));
+        MakerDlg d;
+        QVERIFY(showActive(d));
+        QCOMPARE(column(*d.TAB_maker, 0), QStringList{"Nihon Bussan;\nNichibutsu"});
+        contextMenu(*d.TAB_maker, 0, "Add");
+        nameEditor(*d.TAB_maker)->setText("Williams' \"Electronics\";\nChicago");
+        QTest::keyClick(nameEditor(*d.TAB_maker), Qt::Key_Return);
+        QCOMPARE(sqlRows("select MAKER_NAME from MAKER order by ID"),
+                 (QStringList{"Nihon Bussan;\nNichibutsu", "Williams' \"Electronics\";\nChicago"}));
+        QCOMPARE(column(*d.TAB_maker, 0),
+                 (QStringList{"Nihon Bussan;\nNichibutsu", "Williams' \"Electronics\";\nChicago"}));
+    }
+
     void escapeAbandonsTheName()
     {
         QVERIFY(sqlExec("insert into MAKER (MAKER_NAME) values ('Capcom')"));

@@ -30,6 +30,11 @@ LocationDlg::LocationDlg(int mode, QWidget* parent) : QDialog(parent)
     createLayout(this);
     setWindowTitle(titleFor(mode));
     // A location is often one line, but the field takes Enter and Tab as text.
+    // The one-line fields show no scroll bars: they would fill the field; the keyboard still scrolls.
+    for (QPlainTextEdit* e : {LE_Label}) {
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     LE_Label->setLineWrapMode(QPlainTextEdit::NoWrap);
     LE_Label->setTabChangesFocus(false);
     LE_Label->setFocus();

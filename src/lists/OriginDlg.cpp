@@ -41,6 +41,11 @@ OriginDlg::OriginDlg(int mode, QWidget* parent) : QDialog(parent)
 {
     createLayout(this);
     setWindowTitle(titleFor(mode));
+    // The one-line fields show no scroll bars: they would fill the field; the keyboard still scrolls.
+    for (QPlainTextEdit* e : {LE_Name, LE_Origin}) {
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     LE_Name->setLineWrapMode(QPlainTextEdit::NoWrap);
     LE_Origin->setLineWrapMode(QPlainTextEdit::NoWrap);
     DE_Comment->setLineWrapMode(QPlainTextEdit::WidgetWidth);

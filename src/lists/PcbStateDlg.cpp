@@ -39,6 +39,8 @@ PcbStateDlg::PcbStateDlg(QWidget* parent) : QDialog(parent)
     t->setColumnHidden(Key, true);
     t->setColumnHidden(PlainLabel, true);
     t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
+    t->setWordWrap(false);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     t->horizontalHeader()->setHighlightSections(false);
     t->setSelectionMode(QAbstractItemView::NoSelection);

@@ -41,6 +41,11 @@ PinoutDlg::PinoutDlg(int mode, QWidget* parent) : QDialog(parent)
 {
     createLayout(this);
     setWindowTitle(titleFor(mode));
+    // The one-line fields show no scroll bars: they would fill the field; the keyboard still scrolls.
+    for (QPlainTextEdit* e : {LE_Label, LE_Size}) {
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     LE_Label->setLineWrapMode(QPlainTextEdit::NoWrap);
     LE_Size->setLineWrapMode(QPlainTextEdit::NoWrap);
     DE_Detail->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -20,8 +20,7 @@ int valueProperty(const QWidget* w)
 QVariant toDatabase(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
-        return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
-                          : QVariant(Encoding::dateText(v.toDate()));
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(Encoding::dateText(v.toDate()));
     if (v.typeId() == QMetaType::QDateTime)
         return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
                           : QVariant(Encoding::dateTimeText(v.toDateTime()));
