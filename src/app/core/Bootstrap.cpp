@@ -119,8 +119,7 @@ void prepareSchema(const QString& dataDir)
 
     const SchemaScripts scripts = generateScripts();
     if (scripts.upgrade != readText(schemaDir + "/U_script.sql")) {
-        copyFileKeepingTime(dataDir + "/" + kDatabaseFile,
-                            backupDir + "/" + kDatabaseFile + ".bck" + version);
+        copyFileKeepingTime(dataDir + "/" + kDatabaseFile, backupDir + "/" + kDatabaseFile + ".bck" + version);
         runScript(scripts.upgrade, db);
         QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
     }
