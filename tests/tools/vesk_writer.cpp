@@ -76,8 +76,11 @@ QByteArray pictureBytes(qint64 i)
 [[noreturn]] void compact()
 {
     for (qint64 i = 1;; ++i) {
+        // Enough free pages afterwards that the compaction is worth running.
         qint64 id = 0;
-        insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i)}, &id);
+        for (int k = 0; k < 16; ++k)
+            insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i * 16 + k)},
+                   &id);
         QSqlQuery().exec("delete from PICTURE where LABEL = 'scratch'");
         Bootstrap::compactDatabase();
         say("compacted");

@@ -263,11 +263,33 @@ void prepareSchema(const QString& dataDir)
     }
 }
 
+bool compactionWorthwhile(qint64 freeBytes, qint64 fileBytes)
+{
+    if (freeBytes <= 0)
+        return false;
+    return freeBytes * 4 >= fileBytes || freeBytes >= kCompactionFreeBytes;
+}
+
 void compactDatabase()
 {
     if (instanceLock >= 0 && ::flock(instanceLock, LOCK_EX | LOCK_NB) != 0)
         return;
-    QSqlQuery(QSqlDatabase::database()).exec("VACUUM");
+    // VACUUM rewrites the whole file, which on a database of many pictures takes
+    // seconds; only free pages make that worth it.
+    QSqlDatabase db = QSqlDatabase::database();
+    const auto pragma = [&db](const char* name) -> qint64 {
+        QSqlQuery q(db);
+        if (!q.exec(QString("PRAGMA %1;").arg(QLatin1StringView(name))) || !q.next())
+            return -1;
+        return q.value(0).toLongLong();
+    };
+    const qint64 pageSize = pragma("page_size");
+    const qint64 pageCount = pragma("page_count");
+    const qint64 freePages = pragma("freelist_count");
+    if (pageSize <= 0 || pageCount < 0 || freePages < 0)
+        return;
+    if (compactionWorthwhile(freePages * pageSize, pageCount * pageSize))
+        QSqlQuery(db).exec("VACUUM");
 }
 
 void closeDatabase()

@@ -44,9 +44,15 @@ void prepareSchema(const QString& dataDir);
 // being written is removed.
 bool copyFileKeepingTime(const QString& from, const QString& to);
 
-// VACUUM, unless another VESK has the database open too: a compaction holds the
-// write lock for as long as it rewrites the file, long enough for the other
-// program's writes to give up.
+// Compaction at exit pays off only when at least a quarter of the file, or at
+// least this much, is free pages.
+inline constexpr qint64 kCompactionFreeBytes = 64LL * 1024 * 1024;
+bool compactionWorthwhile(qint64 freeBytes, qint64 fileBytes);
+
+// Runs VACUUM when compactionWorthwhile() holds for the database's free pages,
+// unless another VESK has the database open too: a compaction holds the write
+// lock for as long as it rewrites the file, long enough for the other program's
+// writes to give up.
 void compactDatabase();
 void closeDatabase();
 

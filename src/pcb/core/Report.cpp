@@ -64,6 +64,8 @@ Report build(qint64 pcbId, QSqlDatabase db)
     text += "\r\nAnalysis `& actions :\r\n";
     {
         QSqlQuery q(db);
+        // Read once, front to back: no cache of the rows already read.
+        q.setForwardOnly(true);
         q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? "
                   "order by ACTION_DATE, ID");
         q.addBindValue(pcbId);
@@ -71,8 +73,9 @@ Report build(qint64 pcbId, QSqlDatabase db)
         while (q.next()) {
             const QVariant parent = q.value(1);
             const bool analysis = !parent.isNull() && parent.toLongLong() == 0;
-            text += analysis ? "- Analysis : " : "     - Action : ";
-            text += q.value(2).toString() + "\r\n";
+            text += analysis ? QLatin1StringView("- Analysis : ") : QLatin1StringView("     - Action : ");
+            text += q.value(2).toString();
+            text += QLatin1StringView("\r\n");
         }
     }
     report.text = text.toUtf8();
