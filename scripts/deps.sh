@@ -1,7 +1,7 @@
 # Installs the Debian 12 packages VESK needs to build, run and test, when any is
 # missing. Sourced by scripts/run and scripts/test.
 vesk_install_deps() {
-  local packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-dejavu-core libjpeg-dev "$@")
+  local packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-dejavu-core libjpeg-dev libsqlite3-dev "$@")
   local missing=()
   for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

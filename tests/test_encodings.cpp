@@ -71,6 +71,12 @@ private slots:
         QCOMPARE(DateConventions::scan("7/3/2012"), QDate(2012, 3, 7));
         QCOMPARE(DateConventions::scan("07.03.12"), QDate(2012, 3, 7));
         QVERIFY(!DateConventions::scan("31/2/2012").isValid());
+        // A year longer than the stored form's four digits would not read back.
+        QVERIFY(!DateConventions::scan("7/3/20127").isValid());
+        // What a typed year below 100 is shown as must read back as the same date.
+        QCOMPARE(DateConventions::scan("7/1/012"), QDate(2012, 1, 7));
+        QCOMPARE(DateConventions::scan(DateConventions::format(DateConventions::scan("7/1/0012"))),
+                 DateConventions::scan("7/1/0012"));
         QVERIFY(!DateConventions::scan("7/3").isValid());
         QVERIFY(DateConventions::format(QDate()).isEmpty());
     }

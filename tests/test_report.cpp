@@ -97,7 +97,7 @@ private slots:
                                << "Data East Bad Dudes _ Dragon Ninja.txt";
         QTest::newRow("parent path") << "../.."
                                      << "x"
-                                     << ".._.. x.txt";
+                                     << "___.. x.txt";
         QTest::newRow("nul") << QString("Ta") + QChar(0) + "ito"
                              << "Qix"
                              << "Ta_ito Qix.txt";

@@ -2,6 +2,7 @@
 
 #include "app/VESK.h"
 #include "app/core/Bootstrap.h"
+#include "app/core/SessionGuard.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
 
@@ -14,15 +15,23 @@
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow)
 {
     const QString dataDir = Bootstrap::dataDirectory(programPath);
-    if (!Bootstrap::openDatabase(dataDir)) {
-        std::fputs(Bootstrap::kOpenFailure, stdout);
+    Prompt::setTitle(QFileInfo(programPath).completeBaseName());
+    QString failure;
+    if (!Bootstrap::openDatabase(dataDir, &failure)) {
+        std::fputs(failure.toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
+        // Someone who started VESK from the desktop sees no standard output; the
+        // plain open failure stays without a window, as it always was.
+        if (failure != QLatin1String(Bootstrap::kOpenFailure))
+            Prompt::warning(failure.trimmed());
         return 0;
     }
-    Prompt::setTitle(QFileInfo(programPath).completeBaseName());
     Bootstrap::prepareSchema(dataDir);
     {
         VESK window;
+        QObject::connect(
+            &SessionGuard::instance(), &SessionGuard::problem, &window,
+            [](SessionGuard::Problem problem) { Prompt::warning(SessionGuard::message(problem)); });
         window.setWindowIcon(QIcon(QPixmap::fromImage(MyImages::smallIcon())));
         window.show();
         if (runWindow) {

@@ -11,8 +11,14 @@ QString g_order = "dmy";
 
 namespace DateConventions {
 
-void setDisplayFormat(const QString& format) { g_format = format; }
-void setInputOrder(const QString& order) { g_order = order; }
+void setDisplayFormat(const QString& format)
+{
+    g_format = format;
+}
+void setInputOrder(const QString& order)
+{
+    g_order = order;
+}
 
 QString format(QDate date)
 {
@@ -54,12 +60,24 @@ QDate scan(const QString& text)
     int day = 0, month = 0, year = 0;
     for (int i = 0; i < 3; ++i) {
         switch (g_order[i].toLatin1()) {
-        case 'd': day = values[i]; break;
-        case 'm': month = values[i]; break;
-        case 'y': year = digits[i] <= 2 ? 2000 + values[i] : values[i]; break;
-        default: return {};
+        case 'd':
+            day = values[i];
+            break;
+        case 'm':
+            month = values[i];
+            break;
+        // Below 100 the year is shown blank-padded ("  12") and would read back as
+        // 2012, so it means 20yy however many digits were typed.
+        case 'y':
+            year = digits[i] <= 2 || values[i] < 100 ? 2000 + values[i] : values[i];
+            break;
+        default:
+            return {};
         }
     }
+    // A stored date has a four-digit year; a longer one would not read back.
+    if (year > 9999)
+        return {};
     return QDate(year, month, day);
 }
 

@@ -122,8 +122,12 @@ void PcbDlg::LoadList(TableType table)
         q.exec(
             "select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where GAME.MAKER_ID = MAKER.ID order by "
             "MAKER_NAME,GAME_NAME");
-        while (q.next())
-            DL_Game->add(q.value(0), q.value(1).toString() + " - " + q.value(2).toString());
+        {
+            std::vector<DropList::Entry> games;
+            while (q.next())
+                games.push_back({q.value(0), q.value(1).toString() + " - " + q.value(2).toString()});
+            DL_Game->addAll(games);
+        }
         break;
     case TABLE_PCB_TYPE:
         q.exec("select ID,LABEL from PCB_TYPE");

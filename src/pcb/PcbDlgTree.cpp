@@ -19,10 +19,16 @@ void PcbDlg::LoadTree(int pcbId)
     m_treeNodes.clear();
     const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(pcbId);
 
-    auto* root = new QTreeWidgetItem(TC_AnalysisAction, {tr("Analysis & Actions")});
+    // The tree is built detached and handed to the view once: attached, every node
+    // added would make the view update itself.
+    auto* root = new QTreeWidgetItem({tr("Analysis & Actions")});
     root->setData(0, Qt::UserRole, 0);
     m_treeNodes.push_back(root);
 
+    // One icon of each kind, shared by every node, instead of a pixmap per node.
+    const QIcon analysisIcon(QPixmap::fromImage(MyImages::analysis()));
+    const QIcon actionIcon(QPixmap::fromImage(MyImages::action()));
+    const QIcon actionDoneIcon(QPixmap::fromImage(MyImages::actionDone()));
     std::vector<QVariant> parents;
     for (const ActionTree::Entry& e : entries)
         parents.push_back(e.parentId);
@@ -32,10 +38,9 @@ void PcbDlg::LoadTree(int pcbId)
         auto* node = new QTreeWidgetItem({e.commentary});
         node->setData(0, Qt::UserRole, e.id);
         const bool analysis = e.parentId.isValid() && !e.parentId.isNull() && e.parentId.toLongLong() == 0;
-        const QImage& icon = analysis                                      ? MyImages::analysis()
-                             : e.finished.toString() == QLatin1String("0") ? MyImages::action()
-                                                                           : MyImages::actionDone();
-        node->setIcon(0, QIcon(QPixmap::fromImage(icon)));
+        node->setIcon(0, analysis                                      ? analysisIcon
+                         : e.finished.toString() == QLatin1String("0") ? actionIcon
+                                                                       : actionDoneIcon);
         m_treeNodes.push_back(node);
     }
     // Nodes are attached once all exist, so that a link to a later position still finds
@@ -44,6 +49,7 @@ void PcbDlg::LoadTree(int pcbId)
         QTreeWidgetItem* parent = parentIndex[i] >= 0 ? m_treeNodes[parentIndex[i] + 1] : root;
         parent->addChild(m_treeNodes[i + 1]);
     }
+    TC_AnalysisAction->addTopLevelItem(root);
     setTreeRootVisible(true);
     TC_AnalysisAction->expandAll();
 }

@@ -1,6 +1,8 @@
 #include "pcb/PcbsModel.h"
 
 #include <QBrush>
+#include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <numeric>
 
@@ -98,16 +100,28 @@ void PcbsModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column > 3)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> perm(m_rows.size());
-    std::iota(perm.begin(), perm.end(), 0);
-    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
-        const QString& x = cell(m_rows[a], column);
-        const QString& y = cell(m_rows[b], column);
+    // A column holds few distinct texts (types, locations) or many (tags): the
+    // texts are compared once each, distinct ones only, and the rows sorted by the
+    // rank of their text. Only identical texts compare equal, so this is the same
+    // stable order as comparing the rows' texts directly.
+    QHash<QString, int> rankOf;
+    for (const BoardList::Row& r : m_rows)
+        rankOf.insert(cell(r, column), 0);
+    QStringList distinct = rankOf.keys();
+    std::sort(distinct.begin(), distinct.end(), [order](const QString& x, const QString& y) {
         int c = x.compare(y, Qt::CaseInsensitive);
         if (c == 0)
             c = x.compare(y, Qt::CaseSensitive);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
+    for (int i = 0; i < int(distinct.size()); ++i)
+        rankOf[distinct[i]] = i;
+    std::vector<int> rank(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        rank[i] = rankOf.value(cell(m_rows[i], column));
+    std::vector<int> perm(m_rows.size());
+    std::iota(perm.begin(), perm.end(), 0);
+    std::stable_sort(perm.begin(), perm.end(), [&rank](int a, int b) { return rank[a] < rank[b]; });
     std::vector<BoardList::Row> sorted;
     sorted.reserve(m_rows.size());
     std::vector<int> newRowOf(m_rows.size());

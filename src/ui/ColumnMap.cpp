@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -69,6 +71,13 @@ QVariant ColumnMap::value(const QWidget* w)
 
 void ColumnMap::setValue(QWidget* w, const QVariant& v)
 {
+    // A line edit cuts what it is given at its maximum length (32767 by default);
+    // a stored text longer than that must come back whole when the row is saved.
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const qsizetype length = v.toString().size();
+        if (length > e->maxLength())
+            e->setMaxLength(int(std::min<qsizetype>(length, std::numeric_limits<int>::max())));
+    }
     if (valueProperty(w) >= 0) {
         w->setProperty("value", v);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {

@@ -1,5 +1,6 @@
 #include "ui/DropList.h"
 
+#include <QStandardItemModel>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -38,6 +39,30 @@ void DropList::add(const QVariant& key, const QString& text, const QColor& ink, 
     if (paper.isValid())
         setItemData(i, QBrush(paper), Qt::BackgroundRole);
     // A list starts with nothing chosen; the owner chooses.
+    if (keepNothingChosen) {
+        setCurrentIndex(-1);
+        m_unlisted = unlisted;
+    }
+}
+
+void DropList::addAll(const std::vector<Entry>& entries)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (!items) {
+        for (const Entry& e : entries)
+            add(e.key, e.text);
+        return;
+    }
+    const bool keepNothingChosen = currentIndex() < 0;
+    const QVariant unlisted = m_unlisted;
+    QList<QStandardItem*> rows;
+    rows.reserve(qsizetype(entries.size()));
+    for (const Entry& e : entries) {
+        auto* item = new QStandardItem(e.text);
+        item->setData(normalKey(e.key), Qt::UserRole);
+        rows << item;
+    }
+    items->invisibleRootItem()->appendRows(rows);
     if (keepNothingChosen) {
         setCurrentIndex(-1);
         m_unlisted = unlisted;

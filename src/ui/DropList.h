@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QVariant>
+#include <vector>
 
 // A drop-down list of (key, text) entries. Its value is the key of the chosen entry,
 // NULL while nothing is chosen. A value set by the program that no entry carries
@@ -18,6 +19,14 @@ public:
 
     void add(const QVariant& key, const QString& text, const QColor& ink = QColor(),
              const QColor& paper = QColor());
+    // Appends many plain entries at once, as add() would one by one, but with one
+    // change of the list instead of one per entry (a game list holds thousands).
+    struct Entry
+    {
+        QVariant key;
+        QString text;
+    };
+    void addAll(const std::vector<Entry>& entries);
     // Removes every entry; the value becomes NULL.
     void clearList();
 

@@ -9,6 +9,9 @@ namespace Bootstrap {
 inline constexpr char kDatabaseFile[] = "VESK.db";
 inline constexpr char kOpenFailure[] = "Can't create or open database file\n";
 
+// Written to standard output, and shown, when VESK.db or its directory may not be written.
+QString readOnlyFailure(const QString& databasePath);
+
 // H/.upp/T: H from HOME ("/root" when unset), T the program's file name without
 // directory and extension.
 QString dataDirectory(const QString& programPath);
@@ -16,9 +19,21 @@ QString dataDirectory(const QString& programPath);
 // Makes the directory and its missing parents, each new one with mode 0755.
 bool makeDirectory(const QString& path);
 
+// What the start-up check finds in an existing VESK.db, before SQLite opens it.
+enum class FileCheck { Missing, Sound, NotADatabase };
+// Cheap and independent of the file's size: the header must be SQLite's, the page
+// size valid and the file as long as its header says (a -wal or -journal file
+// beside it may still hold the rest, which SQLite recovers on opening).
+FileCheck checkDatabaseFile(const QString& path);
+
 // Opens (or creates) VESK.db in the data directory as the default session and
-// checks that it reads as a database. False when that fails.
-bool openDatabase(const QString& dataDir);
+// checks that it reads as a database: the header, the schema, that VESK may
+// write there and, when an upgrade is due (which copies the file into "backup"
+// and writes to it), the whole file. Only then does the session switch to write-ahead logging with
+// synchronous commits and the wait for another VESK. False when that fails, with
+// the text to write to standard output in `failure` (kOpenFailure, or the
+// read-only message); a refused file is left exactly as it was.
+bool openDatabase(const QString& dataDir, QString* failure = nullptr);
 
 // Reads the stored version, makes "backup" and "schema", and runs the upgrade
 // and index scripts when they differ from the saved copies (with a backup copy
@@ -29,6 +44,15 @@ void prepareSchema(const QString& dataDir);
 // being written is removed.
 bool copyFileKeepingTime(const QString& from, const QString& to);
 
+// Compaction at exit pays off only when at least a quarter of the file, or at
+// least this much, is free pages.
+inline constexpr qint64 kCompactionFreeBytes = 64LL * 1024 * 1024;
+bool compactionWorthwhile(qint64 freeBytes, qint64 fileBytes);
+
+// Runs VACUUM when compactionWorthwhile() holds for the database's free pages,
+// unless another VESK has the database open too: a compaction holds the write
+// lock for as long as it rewrites the file, long enough for the other program's
+// writes to give up.
 void compactDatabase();
 void closeDatabase();
 

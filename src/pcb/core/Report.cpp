@@ -3,6 +3,7 @@
 #include "pcb/core/FaultSet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 
@@ -11,8 +12,23 @@ namespace PcbReport {
 QString fileNameFor(const QString& maker, const QString& game)
 {
     QString name = maker + ' ' + game;
-    name.replace(QChar('/'), QChar('_'));
-    name.replace(QChar(u'\0'), QChar('_'));
+    // Control characters (line breaks, tabs) are legal in a file name but no one
+    // could type or see them.
+    for (QChar& c : name)
+        if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u'_';
+    // A leading dot hides the file, a leading dash makes it read as an option.
+    for (qsizetype i = 0; i < name.size() && (name[i] == u'.' || name[i] == u'-'); ++i)
+        name[i] = u'_';
+    // File names hold at most 255 bytes; a very long name is cut at a whole
+    // character so that the report can still be written.
+    constexpr qsizetype kMaxBytes = 255 - 4;
+    if (name.toUtf8().size() > kMaxBytes) {
+        qsizetype keep = std::min<qsizetype>(name.size(), kMaxBytes);
+        while (keep > 0 && (name.left(keep).toUtf8().size() > kMaxBytes || name[keep - 1].isHighSurrogate()))
+            --keep;
+        name.truncate(keep);
+    }
     return name + ".txt";
 }
 
@@ -48,6 +64,8 @@ Report build(qint64 pcbId, QSqlDatabase db)
     text += "\r\nAnalysis `& actions :\r\n";
     {
         QSqlQuery q(db);
+        // Read once, front to back: no cache of the rows already read.
+        q.setForwardOnly(true);
         q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? "
                   "order by ACTION_DATE, ID");
         q.addBindValue(pcbId);
@@ -55,8 +73,9 @@ Report build(qint64 pcbId, QSqlDatabase db)
         while (q.next()) {
             const QVariant parent = q.value(1);
             const bool analysis = !parent.isNull() && parent.toLongLong() == 0;
-            text += analysis ? "- Analysis : " : "     - Action : ";
-            text += q.value(2).toString() + "\r\n";
+            text += analysis ? QLatin1StringView("- Analysis : ") : QLatin1StringView("     - Action : ");
+            text += q.value(2).toString();
+            text += QLatin1StringView("\r\n");
         }
     }
     report.text = text.toUtf8();
@@ -70,10 +89,30 @@ bool write(const Report& report, const QString& directory, QString* error)
             *error = QStringLiteral("no board");
         return false;
     }
-    QSaveFile file(QDir(directory).filePath(report.fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(report.text) != report.text.size() || !file.commit()) {
+    const QString path = QDir(directory).filePath(report.fileName);
+    const QFileInfo existing(path);
+    if (!existing.isSymLink() && (!existing.exists() || existing.isFile())) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(report.text) != report.text.size() ||
+            !file.commit()) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    // A link (or a device) in the working directory is written through, as any
+    // program writes to a name: replacing it in one step as above would put a new
+    // file where the link points, next to the thing it names, and swap that out.
+    QFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ok = ok && file.write(report.text) == report.text.size() && file.flush();
+    if (!ok) {
         if (error)
             *error = file.errorString();
+        // What was written is no report; an empty file says so.
+        if (file.isOpen() && QFileInfo(existing.canonicalFilePath()).isFile())
+            file.resize(0);
         return false;
     }
     return true;

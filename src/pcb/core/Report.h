@@ -17,12 +17,14 @@ struct Report
 
 Report build(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
 
-// "<maker> <game>.txt" with every "/" and NUL replaced by "_", so the file always lands
-// in the directory it is written to.
+// "<maker> <game>.txt" with every "/", NUL and other control character replaced by
+// "_", and leading dots and dashes too, so the file always lands, visible, in the
+// directory it is written to; cut to the 255 bytes a file name may hold.
 QString fileNameFor(const QString& maker, const QString& game);
 
 // Writes the text into `directory` under its file name, replacing a file of that name
-// in one step: a failed write leaves no half-written file.
+// in one step: a failed write leaves no half-written file. A link of that name is
+// written through, and emptied again when the write fails.
 bool write(const Report& report, const QString& directory, QString* error = nullptr);
 
 } // namespace PcbReport

@@ -1,0 +1,97 @@
+// Opening the board editor on a board with 1,000 log entries and 200 pictures, as
+// the board list does it, until the window is shown and its picture list is filled,
+// against the two statements alone (tree and picture list), each row fetched.
+#include "BenchSupport.h"
+
+#include "db/Identifiers.h"
+#include "pcb/PcbDlg.h"
+#include "ui/RunModal.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace {
+
+constexpr int kBoard = 1;
+// A board with neither log nor pictures: what the window itself costs.
+constexpr int kEmptyBoard = 2;
+
+int fetchAll(const char* statement, int columns)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(statement);
+    q.addBindValue(kBoard);
+    q.exec();
+    int rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+double reference()
+{
+    return Bench::timeMs([] {
+        fetchAll("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
+                 "ACTION_DATE, ID",
+                 4);
+        fetchAll("select ID,LABEL from PICTURE where PCB_ID = ?", 2);
+    });
+}
+
+int treeNodes = 0;
+
+// The board list's way of opening the editor, then the Pictures page shown.
+double openEditor(int board)
+{
+    const auto start = Bench::Clock::now();
+    {
+        PcbDlg dlg(1);
+        if (!dlg.columnMap().load(Sql::PCB, board))
+            return -1;
+        dlg.CreateFaultOptions();
+        dlg.LoadTree(board);
+        if (dlg.CountEntries(board) == 0)
+            dlg.setTreeRootVisible(false);
+        Bench::waitUntilShown(dlg);
+        dlg.TC_Tab->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        treeNodes = dlg.TC_AnalysisAction->topLevelItemCount();
+    }
+    Bench::settle();
+    return Bench::msSince(start);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Bench::Home home;
+    Bench::Data data;
+    data.boards = 100000;
+    data.logBoard = kBoard;
+    data.logEntries = 1000;
+    data.logPictures = 200;
+    if (!Bench::createDatabase(home.dataDir(), data))
+        return 1;
+    const Bench::Comparison c = Bench::compare(
+        15, [] { return openEditor(kBoard); }, reference);
+    if (treeNodes != 1)
+        return 1;
+    Bench::printComparison("editor open", c, 2);
+    const Bench::Comparison floor = Bench::compare(
+        15, [] { return openEditor(kEmptyBoard); }, reference);
+    Bench::print("editor open, board without log or pictures", floor.work, "ms");
+    Bench::print("editor open beyond that board, ratio to reference", (c.work - floor.work) / c.reference,
+                 "x");
+    Bench::closeDatabase();
+    return 0;
+}

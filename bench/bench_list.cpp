@@ -1,0 +1,159 @@
+// The board list on 100,000 boards: opening it until its rows are shown, ticking
+// and unticking one fault category, and a click on the "Type" header; each against
+// the least the same work needs (the list statement executed with every row
+// fetched through the same driver; a plain sort of the same texts).
+#include "BenchSupport.h"
+
+#include "pcb/PcbsDlg.h"
+#include "pcb/PcbsModel.h"
+#include "pcb/core/BoardList.h"
+#include "pcb/core/FaultSet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+
+constexpr int kBoards = 100000;
+
+// The statement the list runs for `filter`, executed, every row and column fetched.
+int fetchAll(const BoardList::Filter& filter)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(BoardList::statement(filter));
+    if (filter.state != 0)
+        q.addBindValue(filter.state);
+    for (int category : filter.faults)
+        q.addBindValue(faultSetLikePattern(category));
+    q.exec();
+    const int columns = filter.faults.empty() ? 8 : 9;
+    int rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+double listReference()
+{
+    return Bench::timeMs([] { fetchAll({}); });
+}
+
+int shownRows = 0;
+
+double openList()
+{
+    const auto start = Bench::Clock::now();
+    {
+        PcbsDlg dlg;
+        Bench::waitUntilShown(dlg);
+        shownRows = dlg.model()->rowCount();
+    }
+    Bench::settle();
+    return Bench::msSince(start);
+}
+
+// A real click, as the mouse gives it, on the widget at `pos`.
+void click(QWidget* widget, const QPoint& pos)
+{
+    const QPointF local(pos), global(widget->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+    QCoreApplication::processEvents();
+}
+
+void clickBox(QCheckBox* box)
+{
+    click(box, QPoint(8, box->height() / 2));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Bench::Home home;
+    Bench::Data data;
+    data.boards = kBoards;
+    if (!Bench::createDatabase(home.dataDir(), data))
+        return 1;
+
+    const Bench::Comparison open = Bench::compare(7, openList, listReference);
+    if (shownRows != kBoards)
+        return 1;
+    Bench::printComparison("board list", open, 1.5);
+
+    PcbsDlg dlg;
+    Bench::waitUntilShown(dlg);
+    QCheckBox* graphics = nullptr;
+    for (const auto& [id, box] : dlg.faultOptions)
+        if (box->text() == "Graphics")
+            graphics = box;
+    if (!graphics)
+        return 1;
+    int filteredRows = 0;
+    const auto tickAndUntick = [&] {
+        return Bench::timeMs([&] {
+            clickBox(graphics);
+            filteredRows = dlg.model()->rowCount();
+            clickBox(graphics);
+        });
+    };
+    BoardList::Filter ticked;
+    ticked.faults = {3};
+    const Bench::Comparison filter = Bench::compare(7, tickAndUntick, [&] {
+        return Bench::timeMs([&] {
+            fetchAll(ticked);
+            fetchAll({});
+        });
+    });
+    if (filteredRows <= 0 || filteredRows >= kBoards || dlg.model()->rowCount() != kBoards)
+        return 1;
+    Bench::printComparison("filter", filter, 1.5);
+    Bench::print("filter rows with the category ticked", filteredRows, "rows");
+
+    QHeaderView* header = dlg.TAB_pcbs->horizontalHeader();
+    const QPoint typeHeader(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
+                            header->height() / 2);
+    QStringList texts;
+    for (const BoardList::Row& r : dlg.model()->rows())
+        texts << r.type;
+    const Bench::Comparison sort = Bench::compare(
+        9, [&] { return Bench::timeMs([&] { click(header->viewport(), typeHeader); }); },
+        [&] {
+            QStringList copy = texts;
+            copy.detach();
+            return Bench::timeMs([&] { std::sort(copy.begin(), copy.end()); });
+        });
+    if (header->sortIndicatorSection() != 1)
+        return 1;
+    Bench::printComparison("sort by type", sort, 2);
+
+    // Smooth scrolling: a page down, painted, costs the same anywhere in the list.
+    QScrollBar* bar = dlg.TAB_pcbs->verticalScrollBar();
+    const int pages = 200;
+    bar->setValue(0);
+    const double scrollMs = Bench::timeMs([&] {
+        for (int i = 0; i < pages; ++i) {
+            bar->setValue(bar->value() + bar->pageStep());
+            dlg.TAB_pcbs->viewport()->repaint();
+        }
+    });
+    bar->setValue(bar->maximum());
+    dlg.TAB_pcbs->viewport()->repaint();
+    Bench::print("board list scroll, one page painted", scrollMs / pages, "ms");
+    return 0;
+}

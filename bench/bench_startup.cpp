@@ -1,0 +1,150 @@
+// Start-up and Exit on a database of about 1 GiB against a new empty one. Each run
+// is a process of its own that goes the program's whole way: QApplication, the
+// start-up routine, the main window shown, "Exit" confirmed, compaction, process
+// end. The child stamps the moments it alone can see on the shared monotonic clock.
+#include "BenchSupport.h"
+
+#include "app/Startup.h"
+#include "app/VESK.h"
+#include "ui/Prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kChildFlag[] = "--child";
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Bench::Clock::now().time_since_epoch())
+        .count();
+}
+
+// The off-screen platform warns about window hints it cannot pass on; that says
+// nothing about the program and would bury the figures.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("propagateSizeHints"))
+        return;
+    qt_message_output(type, context, message);
+}
+
+int runChild(int argc, char* argv[])
+{
+    qInstallMessageHandler(quietPlatform);
+    QApplication app(argc, argv);
+    // The data directory is named after the program, as for the real executable.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).path() + "/VESK";
+    runStartup(program, [](VESK& window) {
+        Bench::waitUntilShown(window);
+        std::printf("shown %lld\n", static_cast<long long>(nowNs()));
+        Prompt::setScripted(true);
+        Prompt::scriptAnswers({Prompt::Answer::Ok});
+        std::printf("exit %lld\n", static_cast<long long>(nowNs()));
+        std::fflush(stdout);
+        window.menuAction(QObject::tr("Exit"))->trigger();
+    });
+    return 0;
+}
+
+struct Timings
+{
+    double startup = -1;
+    double exit = -1;
+};
+
+// One run of the program in a child process with HOME pointing at `home`.
+Timings runOnce(const char* self, const Bench::Home& home)
+{
+    home.activate();
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const qint64 start = nowNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(self, self, kChildFlag, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    QByteArray text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, n);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const qint64 end = nowNs();
+    close(out[0]);
+
+    qint64 shown = 0, exitAt = 0;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("shown "))
+            shown = line.mid(6).toLongLong();
+        else if (line.startsWith("exit "))
+            exitAt = line.mid(5).toLongLong();
+    }
+    if (!shown || !exitAt || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {(shown - start) / 1e6, (end - exitAt) / 1e6};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
+        return runChild(argc, argv);
+
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QApplication app(argc, argv);
+    Bench::Home empty;
+    if (!Bench::createDatabase(empty.dataDir(), {}))
+        return 1;
+    Bench::closeDatabase();
+
+    Bench::Home large;
+    Bench::Data data;
+    data.boards = 100000;
+    data.pictures = 10000;
+    const auto build = Bench::Clock::now();
+    if (!Bench::createDatabase(large.dataDir(), data))
+        return 1;
+    Bench::closeDatabase();
+    // Written-back pages of the new file would otherwise disturb the first runs.
+    ::sync();
+    Bench::print("start-up database size", QFileInfo(large.databasePath()).size() / (1024.0 * 1024.0), "MiB");
+    Bench::print("start-up data build", Bench::msSince(build), "ms");
+
+    const int runs = 11;
+    std::vector<double> startLarge, startEmpty, exitLarge, exitEmpty;
+    runOnce(argv[0], empty);
+    runOnce(argv[0], large);
+    for (int i = 0; i < runs; ++i) {
+        const Timings e = runOnce(argv[0], empty);
+        const Timings l = runOnce(argv[0], large);
+        if (e.startup < 0 || l.startup < 0) {
+            std::fprintf(stderr, "bench_startup: a child run failed\n");
+            return 1;
+        }
+        startEmpty.push_back(e.startup);
+        exitEmpty.push_back(e.exit);
+        startLarge.push_back(l.startup);
+        exitLarge.push_back(l.exit);
+    }
+    Bench::printComparison("start-up", {Bench::median(startLarge), Bench::median(startEmpty)}, 1.2);
+    Bench::printComparison("exit", {Bench::median(exitLarge), Bench::median(exitEmpty)}, 1.2);
+    const qint64 size = QFileInfo(large.databasePath()).size();
+    Bench::print("exit database size after runs", size / (1024.0 * 1024.0), "MiB");
+    return 0;
+}

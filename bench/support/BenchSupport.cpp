@@ -1,0 +1,324 @@
+#include "BenchSupport.h"
+
+#include "app/core/Bootstrap.h"
+#include "db/Defaults.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QWidget>
+#include <QWindow>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+bool run(QSqlQuery& q, const QString& statement)
+{
+    if (q.exec(statement))
+        return true;
+    std::fprintf(stderr, "bench data: %s\n", qPrintable(q.lastError().text()));
+    return false;
+}
+
+// Statements carry printf() formats of their own, so numbers go in by named
+// placeholders rather than QString::arg.
+QString fill(QString statement, const std::initializer_list<std::pair<const char*, QString>>& values)
+{
+    for (const auto& [name, value] : values)
+        statement.replace(QString("{%1}").arg(QLatin1StringView(name)), value);
+    return statement;
+}
+
+const char kCount[] = "with recursive n(i) as (select 1 union all select i + 1 from n where i < {count}) ";
+
+// Values come from a multiplicative hash of the row number, so every run builds
+// the same data.
+bool fillBoards(QSqlQuery& q, const Bench::Data& data)
+{
+    using namespace Bench;
+    const QString n = QString::number(kMakers), g = QString::number(kGames), l = QString::number(kLocations);
+    if (!run(q, fill(QString(kCount) + "insert into MAKER (MAKER_NAME) select printf('Maker %03d', i) from n",
+                     {{"count", n}})))
+        return false;
+    if (!run(q, fill(QString(kCount) + "insert into GAME (MAKER_ID, GAME_NAME) "
+                                       "select 1 + (i * 2654435761) % {makers}, "
+                                       "printf('Game %04d', (i * 40503) % 10007) from n",
+                     {{"count", g}, {"makers", n}})))
+        return false;
+    if (!run(q, fill(QString(kCount) + "insert into LOCATION (LABEL) select printf('Shelf %02d', i) from n",
+                     {{"count", l}})))
+        return false;
+    if (data.boards <= 0)
+        return true;
+    // Fault sets in the order the editor writes them (category labels ascending).
+    QString faults;
+    for (int id : {2, 5, 3, 4, 1, 6})
+        faults += (faults.isEmpty() ? "" : " || ") +
+                  fill("'{id}:' || ((h >> {id}) & 1) || ';'", {{"id", QString::number(id)}});
+    return run(q, fill("with recursive n(i, h) as (select 1, 2654435761 % 1000003 union all "
+                       "select i + 1, ((i + 1) * 2654435761) % 1000003 from n where i < {count}) "
+                       "insert into PCB (GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+                       "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE, PINOUT_ID, PCB_ORIGIN_FAULT_OPTION) "
+                       "select 1 + h % {games}, 1 + (h / 7) % 3, 1 + (h / 11) % 8, {faults}, "
+                       "printf('T%05d', i), (h / 13) % {locations}, 0, "
+                       "printf('2026-%02d-%02d', 1 + (h / 17) % 12, 1 + (h / 19) % 28), 0, {faults} from n",
+                       {{"count", QString::number(data.boards)},
+                        {"games", g},
+                        {"locations", QString::number(kLocations + 1)},
+                        {"faults", faults}}));
+}
+
+bool fillLog(QSqlQuery& q, const Bench::Data& data)
+{
+    if (data.logEntries <= 0)
+        return true;
+    // Every fifth entry is an analysis; the actions between hang under it (tree
+    // position of that analysis). One minute apart, so the date order is the
+    // insertion order.
+    return run(
+        q, fill(QString(kCount) +
+                    "insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+                    "ACTION_TYPE) select {board}, case when (i - 1) % 5 = 0 then 0 else i - (i - 1) % 5 end, "
+                    "datetime('2020-01-01 08:00:00', '+' || i || ' minutes'), "
+                    "case when (i - 1) % 5 = 0 then printf('Analysis %d: no picture, sync "
+                    "checked on the scope, video RAM at 4E suspected', i) "
+                    "else printf('Action %d: replaced the 74LS245 at 5F and reflowed the edge "
+                    "connector', i) end, "
+                    "case when i % 3 = 0 then '0' else '1' end, "
+                    "case when (i - 1) % 5 = 0 then 0 else 1 end from n",
+                {{"count", QString::number(data.logEntries)}, {"board", QString::number(data.logBoard)}}));
+}
+
+bool fillPictures(QSqlQuery& q, const Bench::Data& data)
+{
+    const int total = data.pictures + data.logPictures;
+    if (total <= 0)
+        return true;
+    const QByteArray jpeg = Bench::cameraJpeg(1024, 768, data.pictureBytes);
+    if (!q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)"))
+        return false;
+    for (int i = 0; i < total; ++i) {
+        const int board = i < data.logPictures ? data.logBoard : 1 + (i % std::max(1, data.boards));
+        q.addBindValue(QString("Picture %1").arg(i + 1));
+        q.addBindValue(jpeg);
+        q.addBindValue(board);
+        if (!q.exec()) {
+            std::fprintf(stderr, "bench data: %s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+quint32 xorshift(quint32& s)
+{
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+}
+
+qint64 statusKiB(const char* field)
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
+
+namespace Bench {
+
+Home::Home() : m_oldHome(qgetenv("HOME"))
+{
+    activate();
+}
+
+Home::~Home()
+{
+    qputenv("HOME", m_oldHome);
+}
+
+void Home::activate() const
+{
+    qputenv("HOME", m_dir.path().toUtf8());
+}
+
+bool createDatabase(const QString& dataDir, const Data& data)
+{
+    if (!Bootstrap::openDatabase(dataDir))
+        return false;
+    Bootstrap::prepareSchema(dataDir);
+    seedDefaults();
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery q(db);
+    if (!db.transaction())
+        return false;
+    const bool ok = fillBoards(q, data) && fillLog(q, data) && fillPictures(q, data);
+    q = QSqlQuery();
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+void closeDatabase()
+{
+    Bootstrap::closeDatabase();
+}
+
+QImage cameraImage(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 s = 0x9e3779b9u ^ seed;
+    // A few broad light sources and a fine periodic texture (the board's traces),
+    // then sensor noise on every pixel.
+    const double fx = 2 * M_PI / width, fy = 2 * M_PI / height;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double sy = std::sin(y * fy * 1.3 + seed);
+        for (int x = 0; x < width; ++x) {
+            const double shade =
+                0.5 + 0.25 * std::sin(x * fx * 1.7) * sy + 0.2 * std::cos((x + y) * fx * 0.6);
+            const int texture = ((x / 6 + y / 9) % 5 == 0 ? 40 : 0) + ((x * 7 + y * 3) % 23 < 2 ? 30 : 0);
+            const quint32 n = xorshift(s);
+            const int base = int(shade * 200) + texture;
+            const int r = base + int(n & 31) - 16;
+            const int g = base * 9 / 10 + 20 + int((n >> 5) & 31) - 16;
+            const int b = base * 6 / 10 + int((n >> 10) & 31) - 16;
+            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return image;
+}
+
+QByteArray jpegBytes(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray cameraJpeg(int width, int height, qint64 targetBytes)
+{
+    const QImage image = cameraImage(width, height);
+    // Quality grows the file monotonically; search for the closest one.
+    int low = 5, high = 100;
+    QByteArray best = jpegBytes(image, 50);
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        QByteArray bytes = jpegBytes(image, mid);
+        if (std::abs(bytes.size() - targetBytes) < std::abs(best.size() - targetBytes))
+            best = bytes;
+        if (bytes.size() < targetBytes)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    return best;
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return msSince(start);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+Comparison compare(int runs, const std::function<double()>& work, const std::function<double()>& reference)
+{
+    // One unmeasured round of each warms caches and lazy initialisation.
+    work();
+    reference();
+    std::vector<double> w, r;
+    for (int i = 0; i < runs; ++i) {
+        r.push_back(reference());
+        w.push_back(work());
+    }
+    return {median(w), median(r)};
+}
+
+void print(const QString& name, double value, const QString& unit)
+{
+    const bool whole = value == std::floor(value) && std::abs(value) < 1e12;
+    std::printf("%s: %.*f %s\n", qPrintable(name), whole ? 0 : value >= 100 ? 1 : 3, value, qPrintable(unit));
+    std::fflush(stdout);
+}
+
+void printComparison(const QString& path, const Comparison& c, double goal)
+{
+    print(path, c.work, "ms");
+    print(path + " reference", c.reference, "ms");
+    print(QString("%1 ratio (goal <= %2)").arg(path).arg(goal), c.ratio(), "x");
+}
+
+qint64 peakGrowthKiB(const std::function<void()>& work)
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+        clear.close();
+    }
+    const qint64 before = statusKiB("VmRSS");
+    work();
+    return statusKiB("VmHWM") - before;
+}
+
+void releaseFreedMemoryEagerly()
+{
+    // A fixed threshold turns off glibc's growing one, so every large block is
+    // its own mapping, given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+}
+
+void waitUntilShown(QWidget& widget)
+{
+    widget.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace Bench

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// What every benchmark needs: a data directory of its own under a temporary HOME,
+// a database of realistic size built fast, camera-like pictures, a clock and the
+// one output format "name: value unit".
+namespace Bench {
+
+inline constexpr int kMakers = 100;
+inline constexpr int kGames = 1000;
+inline constexpr int kLocations = 50;
+
+// Sets HOME to a fresh temporary directory for as long as it lives.
+class Home
+{
+public:
+    Home();
+    ~Home();
+    Home(const Home&) = delete;
+    Home& operator=(const Home&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString dataDir() const { return m_dir.path() + "/.upp/VESK"; }
+    QString databasePath() const { return dataDir() + "/VESK.db"; }
+    // Makes this the HOME of the process (and of the children it starts).
+    void activate() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+};
+
+struct Data
+{
+    int boards = 0;   // spread over kGames games of kMakers makers, kLocations locations
+    int pictures = 0; // spread over the boards, each one JPEG of about pictureBytes
+    int pictureBytes = 100 * 1024;
+    int logBoard = 0; // the board that carries the long log and its own pictures
+    int logEntries = 0;
+    int logPictures = 0;
+};
+
+// Opens the default session on dataDir as the program does (schema and default
+// rows), fills it with plain SQL in one transaction and leaves the session open.
+bool createDatabase(const QString& dataDir, const Data& data);
+void closeDatabase();
+
+// An image with the smooth shading, texture and sensor noise of a photograph, and
+// its JPEG bytes.
+QImage cameraImage(int width, int height, quint32 seed = 1);
+QByteArray jpegBytes(const QImage& image, int quality);
+// A JPEG of the given size whose byte count is close to targetBytes.
+QByteArray cameraJpeg(int width, int height, qint64 targetBytes);
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point start);
+double timeMs(const std::function<void()>& work);
+
+// Medians of a path and its reference, each run `runs` times, alternating so that
+// both see the same machine state.
+struct Comparison
+{
+    double work = 0;
+    double reference = 0;
+    double ratio() const { return reference > 0 ? work / reference : 0; }
+};
+double median(std::vector<double> values);
+Comparison compare(int runs, const std::function<double()>& work, const std::function<double()>& reference);
+
+void print(const QString& name, double value, const QString& unit);
+// "<path>: ms", "<path> reference: ms" and "<path> ratio (goal <= g): x".
+void printComparison(const QString& path, const Comparison& c, double goal);
+
+// Growth of the peak resident set while `work` runs, in KiB (/proc/self/status
+// VmHWM after resetting it through /proc/self/clear_refs).
+qint64 peakGrowthKiB(const std::function<void()>& work);
+// Makes freed large blocks go back to the system at once, so that peak growth is
+// measured as the first run of a fresh process would see it.
+void releaseFreedMemoryEagerly();
+
+// Runs queued events until the widget's window is exposed on the screen.
+void waitUntilShown(QWidget& widget);
+// Runs every queued event (deferred deletes included).
+void settle();
+
+} // namespace Bench

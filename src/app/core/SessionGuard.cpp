@@ -1,0 +1,148 @@
+#include "app/core/SessionGuard.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QSqlDriver>
+#include <QThread>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+int busyWait = SessionGuard::kBusyWaitMs;
+
+void errorLog(void*, int code, const char*)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        SessionGuard::instance().report(SessionGuard::Problem::Full);
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        SessionGuard::instance().report(SessionGuard::Problem::Damaged);
+        break;
+    case SQLITE_READONLY:
+        SessionGuard::instance().report(SessionGuard::Problem::ReadOnly);
+        break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        SessionGuard::instance().report(SessionGuard::Problem::InputOutput);
+        break;
+    default:
+        // Failed statements of the schema scripts (table exists, duplicate column)
+        // are expected; notices and warnings are not failures.
+        break;
+    }
+}
+
+// SQLite does not log a statement that gave up waiting for a lock, so the wait
+// is ours: short sleeps up to kBusyWaitMs, then a report.
+int busyHandler(void* clock, int attempts)
+{
+    auto* started = static_cast<QElapsedTimer*>(clock);
+    if (attempts == 0)
+        started->start();
+    if (started->elapsed() >= busyWait) {
+        SessionGuard::instance().report(SessionGuard::Problem::Busy);
+        return 0;
+    }
+    QThread::msleep(attempts < 10 ? 2 : 20);
+    return 1;
+}
+
+} // namespace
+
+SessionGuard& SessionGuard::instance()
+{
+    static SessionGuard guard;
+    return guard;
+}
+
+void SessionGuard::installErrorLog()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // SQLITE_MISUSE here means the library was already initialised by an earlier
+    // connection; the log then stays unrouted rather than shutting SQLite down
+    // under an open connection.
+    sqlite3_config(SQLITE_CONFIG_LOG, errorLog, nullptr);
+}
+
+void SessionGuard::guard(QSqlDatabase db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection)
+        return;
+    static QElapsedTimer clock;
+    sqlite3_busy_handler(connection, busyHandler, &clock);
+}
+
+int SessionGuard::busyWaitMs()
+{
+    return busyWait;
+}
+void SessionGuard::setBusyWaitMs(int ms)
+{
+    busyWait = ms;
+}
+
+void SessionGuard::setArmed(bool armed)
+{
+    instance().m_armed = armed;
+    if (!armed)
+        instance().m_pending.clear();
+}
+
+QString SessionGuard::message(Problem problem)
+{
+    switch (problem) {
+    case Problem::Full:
+        return QCoreApplication::translate(
+            "SessionGuard",
+            "The database is full or the disk has no space left: the last change was not saved.");
+    case Problem::Damaged:
+        return QCoreApplication::translate(
+            "SessionGuard",
+            "The database file is damaged: what VESK tried to read or save could not be. Close "
+            "VESK and keep a copy of VESK.db before trying to repair it.");
+    case Problem::ReadOnly:
+        return QCoreApplication::translate("SessionGuard",
+                                           "The database can't be written: the last change was not saved.");
+    case Problem::Busy:
+        return QCoreApplication::translate(
+            "SessionGuard",
+            "The database is busy (another VESK is using it): the last change was not saved. Try again.");
+    case Problem::InputOutput:
+        return QCoreApplication::translate(
+            "SessionGuard",
+            "The database file couldn't be read or written: the last change may not have been saved.");
+    }
+    return {};
+}
+
+void SessionGuard::report(Problem problem)
+{
+    if (!m_armed)
+        return;
+    if (!m_pending.contains(problem))
+        m_pending << problem;
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &SessionGuard::deliver, Qt::QueuedConnection);
+}
+
+void SessionGuard::deliver()
+{
+    m_scheduled = false;
+    const QList<Problem> pending = std::exchange(m_pending, {});
+    for (Problem p : pending)
+        emit problem(p);
+}

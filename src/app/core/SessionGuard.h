@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+// Watches the database session for failures that would otherwise pass unseen:
+// most statements of the program do not examine their result, so a write refused
+// because the disk is full, the file is damaged or another VESK holds the
+// database would silently vanish. SQLite's error log and the busy handler report
+// such failures here; `problem` is emitted once per kind after the statement has
+// returned, from the event loop, so whoever shows it never runs inside SQLite.
+class SessionGuard : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Problem { Full, Damaged, ReadOnly, Busy, InputOutput };
+    Q_ENUM(Problem)
+
+    static SessionGuard& instance();
+
+    // Routes SQLite's error log here. Must run before the first connection of the
+    // process opens; later calls do nothing.
+    static void installErrorLog();
+    // Gives the session the waiting rule for a database that another VESK holds.
+    static void guard(QSqlDatabase db);
+    // While disarmed (during the checks of start-up, which expect failures on a
+    // bad file) nothing is reported.
+    static void setArmed(bool armed);
+
+    // How long a statement waits for another program's write to end before it
+    // gives up and reports `Busy`. Writes of the program take milliseconds, and a
+    // compaction is never run while another VESK is open.
+    static constexpr int kBusyWaitMs = 15000;
+    static int busyWaitMs();
+    static void setBusyWaitMs(int ms); // for tests
+
+    // The text to show a user for a problem.
+    static QString message(Problem problem);
+
+    // Called from the error log and the busy handler; public for tests.
+    void report(Problem problem);
+
+signals:
+    void problem(SessionGuard::Problem problem);
+
+private:
+    SessionGuard() = default;
+    void deliver();
+
+    bool m_armed = true;
+    bool m_scheduled = false;
+    QList<Problem> m_pending;
+};
