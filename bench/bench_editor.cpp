@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -82,16 +83,24 @@ int main(int argc, char* argv[])
     data.logPictures = 200;
     if (!Bench::createDatabase(home.dataDir(), data))
         return 1;
-    const Bench::Comparison c = Bench::compare(
-        15, [] { return openEditor(kBoard); }, reference);
+    // The three are interleaved, so that the board's own share (its open minus the
+    // empty board's) is taken from runs that saw the same machine state.
+    openEditor(kBoard);
+    openEditor(kEmptyBoard);
+    reference();
+    std::vector<double> full, empty, statements;
+    for (int i = 0; i < 21; ++i) {
+        statements.push_back(reference());
+        full.push_back(openEditor(kBoard));
+        empty.push_back(openEditor(kEmptyBoard));
+    }
     if (treeNodes != 1)
         return 1;
+    const Bench::Comparison c{Bench::median(full), Bench::median(statements)};
     Bench::printComparison("editor open", c, 2);
-    const Bench::Comparison floor = Bench::compare(
-        15, [] { return openEditor(kEmptyBoard); }, reference);
-    Bench::print("editor open, board without log or pictures", floor.work, "ms");
-    Bench::print("editor open beyond that board, ratio to reference", (c.work - floor.work) / c.reference,
-                 "x");
+    const double floor = Bench::median(empty);
+    Bench::print("editor open, board without log or pictures", floor, "ms");
+    Bench::print("editor open beyond that board, ratio to reference", (c.work - floor) / c.reference, "x");
     Bench::closeDatabase();
     return 0;
 }
