@@ -109,7 +109,16 @@ private slots:
         QCOMPARE(modeOf(dir + "/schema"), 0755);
         QVERIFY(QFileInfo(dir + "/VESK.db").isFile());
         QCOMPARE(backups(dir), QStringList({"VESK.db.bck0"}));
-        QCOMPARE(QFileInfo(dir + "/backup/VESK.db.bck0").size(), 0);
+        // The copy is of the new, still empty database: it holds no table.
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copy");
+            copy.setDatabaseName(dir + "/backup/VESK.db.bck0");
+            QVERIFY(copy.open());
+            QSqlQuery q(copy);
+            QVERIFY(q.exec("select count(*) from sqlite_master") && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase("copy");
 
         const SchemaScripts s = generateScripts();
         QCOMPARE(readFile(dir + "/schema/S_script.sql"), s.create);
