@@ -1,5 +1,7 @@
 #include "ui/Prompt.h"
 
+#include "app/core/SessionGuard.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,7 +60,11 @@ static void notice(Kind kind, const QString& text)
 }
 
 void information(const QString& text) { notice(Kind::Information, text); }
-void warning(const QString& text) { notice(Kind::Warning, text); }
+void warning(const QString& text)
+{
+    SessionGuard::instance().discardPending();
+    notice(Kind::Warning, text);
+}
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {

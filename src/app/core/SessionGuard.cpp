@@ -139,6 +139,11 @@ void SessionGuard::report(Problem problem)
     QMetaObject::invokeMethod(this, &SessionGuard::deliver, Qt::QueuedConnection);
 }
 
+void SessionGuard::discardPending()
+{
+    m_pending.clear();
+}
+
 void SessionGuard::deliver()
 {
     m_scheduled = false;

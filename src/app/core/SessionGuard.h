@@ -38,6 +38,10 @@ public:
     // The text to show a user for a problem.
     static QString message(Problem problem);
 
+    // A window that has just told the user a change failed covers what is pending,
+    // so the same failure is not announced twice.
+    void discardPending();
+
     // Called from the error log and the busy handler; public for tests.
     void report(Problem problem);
 
