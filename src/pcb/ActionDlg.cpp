@@ -104,24 +104,24 @@ ActionDlg::ActionDlg(int pcbId, int actionType, int parentId, QWidget* parent) :
     E_ActionType->setValue(actionType);
     if (actionType == 1)
         E_ParentId->setValue(parentId);
+    mapColumns();
+    DE_Comment->setFocus();
+}
+
+void ActionDlg::mapColumns()
+{
     m_columnMap.add(Sql::PCB_ID, E_PcbId);
     m_columnMap.add(Sql::PARENT_ID, E_ParentId);
     m_columnMap.add(Sql::ACTION_DATE, E_Time);
     m_columnMap.add(Sql::COMMENTARY, DE_Comment);
     m_columnMap.add(Sql::FINISHED, O_Finished);
     m_columnMap.add(Sql::ACTION_TYPE, E_ActionType);
-    DE_Comment->setFocus();
 }
 
 ActionDlg::ActionDlg(int actionId, QWidget* parent) : QDialog(parent)
 {
     build();
-    m_columnMap.add(Sql::PCB_ID, E_PcbId);
-    m_columnMap.add(Sql::PARENT_ID, E_ParentId);
-    m_columnMap.add(Sql::ACTION_DATE, E_Time);
-    m_columnMap.add(Sql::COMMENTARY, DE_Comment);
-    m_columnMap.add(Sql::FINISHED, O_Finished);
-    m_columnMap.add(Sql::ACTION_TYPE, E_ActionType);
+    mapColumns();
     m_loaded = m_columnMap.load(Sql::PCB_ACTION, actionId);
     showKind(m_loaded ? E_ActionType->value().toInt() : 0);
     ok->setEnabled(m_loaded);

@@ -51,6 +51,7 @@ public:
 
 private:
     void build();
+    void mapColumns();
     void showKind(int actionType);
 
     ColumnMap m_columnMap;

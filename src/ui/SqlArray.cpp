@@ -1,5 +1,7 @@
 #include "ui/SqlArray.h"
 
+#include "db/Transaction.h"
+
 #include "ui/ColumnMap.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
@@ -407,11 +409,28 @@ void SqlArray::startEdit()
     openEditors(row, false);
 }
 
-void SqlArray::showError(const QString& message, const QSqlError& error)
+// The database's own words; the driver's are only a fallback.
+static QString databaseWords(const QSqlError& error)
 {
-    // The database's own words; the driver's are only a fallback.
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    Prompt::warning(message + "\n" + text);
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// One statement as its own transaction; a refused commit counts as a failure.
+static bool execInTransaction(QSqlQuery& q, QString& why, QSqlDatabase db)
+{
+    return inTransaction(
+        [&](QString& failure) {
+            if (q.exec())
+                return true;
+            failure = databaseWords(q.lastError());
+            return false;
+        },
+        &why, db);
+}
+
+void SqlArray::showError(const QString& message, const QString& reason)
+{
+    Prompt::warning(message + "\n" + reason);
 }
 
 bool SqlArray::accept(bool runCheck)
@@ -447,14 +466,12 @@ bool SqlArray::accept(bool runCheck)
         q.addBindValue(v);
     if (!m_editNew)
         q.addBindValue(m_editOriginal[0]);
-    db.transaction();
-    if (!q.exec()) {
-        const QSqlError error = q.lastError();
-        db.rollback();
-        showError(m_editNew ? tr("Can't insert record.") : tr("Can't update record."), error);
+    QString why;
+    const bool written = execInTransaction(q, why, db);
+    if (!written) {
+        showError(m_editNew ? tr("Can't insert record.") : tr("Can't update record."), why);
         return false;
     }
-    db.commit();
     QVariantList stored{m_editNew ? q.lastInsertId() : m_editOriginal[0]};
     stored << values;
     const int row = m_editRow;
@@ -496,14 +513,12 @@ bool SqlArray::remove()
     QSqlQuery q(db);
     q.prepare("delete from " + m_table + " where " + m_key + " = ?");
     q.addBindValue(key(row));
-    db.transaction();
-    if (!q.exec()) {
-        const QSqlError error = q.lastError();
-        db.rollback();
-        showError(tr("Can't delete record."), error);
+    QString why;
+    const bool removed = execInTransaction(q, why, db);
+    if (!removed) {
+        showError(tr("Can't delete record."), why);
         return false;
     }
-    db.commit();
     m_model->removeRowAt(row);
     if (rowCount() > 0)
         setCurrentRow(std::min(row, rowCount() - 1));

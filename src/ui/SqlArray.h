@@ -7,7 +7,6 @@
 
 class Convert;
 class QMenu;
-class QSqlError;
 class SqlArrayModel;
 
 // A list bound to one table and its integer key ID. It reads the key and the shown
@@ -104,7 +103,7 @@ private:
     void closeEditors();
     QVariantList editorValues() const;
     void applySort();
-    void showError(const QString& message, const QSqlError& error);
+    void showError(const QString& message, const QString& reason);
     void onHeadingClicked(int section);
 
     SqlArrayModel* m_model;

@@ -1,5 +1,7 @@
 #include "pcb/core/ActionTree.h"
 
+#include "db/Transaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
@@ -111,51 +113,39 @@ std::vector<QVariant> rewrittenParents(const std::vector<qint64>& beforeIds,
 
 bool changeEntries(qint64 pcbId, const std::function<bool(QString&)>& change, QString* error, QSqlDatabase db)
 {
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    if (!db.transaction())
-        return fail(db.lastError().text());
-
-    std::vector<qint64> beforeIds;
-    std::vector<QVariant> beforeParents;
-    for (const Entry& e : loadEntries(pcbId, db)) {
-        beforeIds.push_back(e.id);
-        beforeParents.push_back(e.parentId);
-    }
-    QString text;
-    if (!change(text)) {
-        db.rollback();
-        return fail(text);
-    }
-    std::vector<qint64> afterIds;
-    std::vector<QVariant> afterParents;
-    for (const Entry& e : loadEntries(pcbId, db)) {
-        afterIds.push_back(e.id);
-        afterParents.push_back(e.parentId);
-    }
-    const std::vector<QVariant> parents = rewrittenParents(beforeIds, beforeParents, afterIds, afterParents);
-    QSqlQuery update(db);
-    update.prepare("update PCB_ACTION set PARENT_ID = ? where ID = ?");
-    for (int i = 0; i < int(afterIds.size()); ++i) {
-        if (samePosition(parents[i], afterParents[i]))
-            continue;
-        update.addBindValue(parents[i]);
-        update.addBindValue(afterIds[i]);
-        if (!update.exec()) {
-            const QString why = update.lastError().text();
-            db.rollback();
-            return fail(why);
-        }
-    }
-    if (!db.commit()) {
-        const QString why = db.lastError().text();
-        db.rollback();
-        return fail(why);
-    }
-    return true;
+    return inTransaction(
+        [&](QString& why) {
+            std::vector<qint64> beforeIds;
+            std::vector<QVariant> beforeParents;
+            for (const Entry& e : loadEntries(pcbId, db)) {
+                beforeIds.push_back(e.id);
+                beforeParents.push_back(e.parentId);
+            }
+            if (!change(why))
+                return false;
+            std::vector<qint64> afterIds;
+            std::vector<QVariant> afterParents;
+            for (const Entry& e : loadEntries(pcbId, db)) {
+                afterIds.push_back(e.id);
+                afterParents.push_back(e.parentId);
+            }
+            const std::vector<QVariant> parents =
+                rewrittenParents(beforeIds, beforeParents, afterIds, afterParents);
+            QSqlQuery update(db);
+            update.prepare("update PCB_ACTION set PARENT_ID = ? where ID = ?");
+            for (int i = 0; i < int(afterIds.size()); ++i) {
+                if (samePosition(parents[i], afterParents[i]))
+                    continue;
+                update.addBindValue(parents[i]);
+                update.addBindValue(afterIds[i]);
+                if (!update.exec()) {
+                    why = update.lastError().text();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error, db);
 }
 
 } // namespace ActionTree

@@ -1,5 +1,7 @@
 #include "pcb/core/BoardList.h"
 
+#include "db/Transaction.h"
+
 #include "db/Encodings.h"
 #include "pcb/core/FaultSet.h"
 
@@ -71,30 +73,22 @@ std::vector<Row> load(const Filter& filter, QSqlDatabase db)
 
 bool removeBoard(qint64 id, QString* error, QSqlDatabase db)
 {
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    if (!db.transaction())
-        return fail(db.lastError().text());
-    for (const char* statement : {"delete from PCB_ACTION where PCB_ID = ?",
-                                  "delete from PICTURE where PCB_ID = ?", "delete from PCB where ID = ?"}) {
-        QSqlQuery q(db);
-        q.prepare(QString::fromLatin1(statement));
-        q.addBindValue(id);
-        if (!q.exec()) {
-            const QString why = q.lastError().text();
-            db.rollback();
-            return fail(why);
-        }
-    }
-    if (!db.commit()) {
-        const QString why = db.lastError().text();
-        db.rollback();
-        return fail(why);
-    }
-    return true;
+    return inTransaction(
+        [&](QString& why) {
+            for (const char* statement :
+                 {"delete from PCB_ACTION where PCB_ID = ?", "delete from PICTURE where PCB_ID = ?",
+                  "delete from PCB where ID = ?"}) {
+                QSqlQuery q(db);
+                q.prepare(QString::fromLatin1(statement));
+                q.addBindValue(id);
+                if (!q.exec()) {
+                    why = q.lastError().text();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error, db);
 }
 
 } // namespace BoardList
