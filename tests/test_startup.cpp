@@ -16,7 +16,9 @@ namespace {
 
 int modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
@@ -30,7 +32,8 @@ QString readFile(const QString& path)
 
 // Starts the program as "VESK" and records what the shown main window saw of the
 // database: its user_version, table count, default rows.
-struct StartResult {
+struct StartResult
+{
     bool windowShown = false;
     int version = -1;
     QString title;
@@ -48,7 +51,10 @@ StartResult start()
     return r;
 }
 
-QStringList backups(const QString& dataDir) { return QDir(dataDir + "/backup").entryList(QDir::Files, QDir::Name); }
+QStringList backups(const QString& dataDir)
+{
+    return QDir(dataDir + "/backup").entryList(QDir::Files, QDir::Name);
+}
 
 void setAllTimes(const QString& dir, const QDateTime& when)
 {
@@ -214,6 +220,22 @@ private slots:
         QVERIFY(db.open());
         QCOMPARE(sqlValue("select count(*) from pragma_table_info('PCB')").toInt(), 2);
         QCOMPARE(backups(dir), QStringList({"VESK.db.bck0"}));
+    }
+
+    void newDatabaseIsNeverLeftEmpty()
+    {
+        // What a start killed while creating the database leaves: a half-made file
+        // under a passing name, and no VESK.db. The next start makes a new one.
+        TestDatabase home(false);
+        const QString dir = home.dataDir();
+        QVERIFY(QDir().mkpath(dir));
+        QFile leftover(dir + "/VESK.db.new." + QString::number(QCoreApplication::applicationPid()));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+
+        QCOMPARE(start().version, 1);
+        QVERIFY(QFileInfo(dir + "/VESK.db").size() > 0);
+        QCOMPARE(QDir(dir).entryList({"VESK.db.new*"}, QDir::Files), QStringList());
     }
 
     void unusableDataDirectoryReportsOnStandardOutput()

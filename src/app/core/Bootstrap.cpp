@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -88,6 +89,30 @@ bool firstRowIs(QSqlDatabase db, const QString& statement, const QString& expect
 {
     QSqlQuery q(db);
     return q.exec(statement) && q.next() && q.value(0).toString() == expected;
+}
+
+// A new database is made under a passing name and only then takes its real one:
+// a start killed while creating it leaves no empty VESK.db behind, which every
+// later start would have to refuse as not a database. The name is taken with a
+// hard link, so a VESK starting at the same moment never replaces the other's.
+bool createDatabaseFile(const QString& path)
+{
+    const QString passing = path + ".new." + QString::number(::getpid());
+    QFile::remove(passing);
+    const QString connection = "vesk-create";
+    bool made = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(passing);
+        made = db.open() && firstRowIs(db, "PRAGMA journal_mode=WAL", "wal");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (made && QFileInfo(passing).size() > 0 &&
+        ::link(QFile::encodeName(passing).constData(), QFile::encodeName(path).constData()) != 0)
+        made = errno == EEXIST;
+    QFile::remove(passing);
+    return made && QFileInfo(path).size() > 0;
 }
 
 bool refuse(QString* failure, const QString& text)
@@ -169,6 +194,15 @@ bool openDatabase(const QString& dataDir, QString* failure)
     if (!makeDirectory(dataDir))
         return refuse(failure, kOpenFailure);
     const QString path = dataDir + "/" + kDatabaseFile;
+    // The error log must be in place before the process opens its first connection.
+    SessionGuard::installErrorLog();
+    if (!QFileInfo::exists(path)) {
+        SessionGuard::setArmed(false);
+        const bool made = createDatabaseFile(path);
+        SessionGuard::setArmed(true);
+        if (!made)
+            return refuse(failure, kOpenFailure);
+    }
     const FileCheck check = checkDatabaseFile(path);
     if (check == FileCheck::NotADatabase)
         return refuse(failure, kOpenFailure);
@@ -177,7 +211,6 @@ bool openDatabase(const QString& dataDir, QString* failure)
     if (check == FileCheck::Sound && (!mayWrite(path) || !mayWrite(dataDir)))
         return refuse(failure, readOnlyFailure(path));
 
-    SessionGuard::installErrorLog();
     SessionGuard::setArmed(false);
     takeInstanceLock(dataDir);
     bool sound = false;
