@@ -12,7 +12,8 @@ namespace {
 // A decimal integer: optional sign, digits only (QString's reader also allows blanks).
 qlonglong decimal(const QString& s, bool* ok)
 {
-    static const QRegularExpression form("^[+-]?[0-9]+$");
+    // \A and \z, not ^ and $: "$" also matches before a final line feed.
+    static const QRegularExpression form("\\A[+-]?[0-9]+\\z");
     *ok = form.match(s).hasMatch();
     return *ok ? s.toLongLong(ok) : 0;
 }
