@@ -59,17 +59,6 @@ QByteArray pngBytes(QSize size)
     return bytes;
 }
 
-std::unique_ptr<PcbDlg> openEditor(qint64 id)
-{
-    auto d = std::make_unique<PcbDlg>(1);
-    if (!d->columnMap().load(Sql::PCB, id))
-        return nullptr;
-    d->CreateFaultOptions();
-    d->show();
-    QApplication::setActiveWindow(d.get());
-    return d;
-}
-
 } // namespace
 
 class TestHostileInput : public QObject
@@ -229,7 +218,7 @@ private slots:
         const int pages = sqlValue("PRAGMA page_count").toInt();
         QVERIFY(sqlExec(QString("PRAGMA max_page_count = %1").arg(pages)));
 
-        auto d = openEditor(board);
+        auto d = Fixture::openEditor(board);
         QVERIFY(d);
         d->TC_Tab->setCurrentIndex(1);
         d->tabPictures.ES_PicturePath->setText(png.fileName());
@@ -261,7 +250,7 @@ private slots:
 
         PcbsDlg list;
         QCOMPARE(list.model()->rowCount(), 1);
-        auto d = openEditor(board);
+        auto d = Fixture::openEditor(board);
         QVERIFY(d);
         d->LoadTree(int(board));
         const QString outline = Fixture::treeOutline(d->TC_AnalysisAction);

@@ -3,6 +3,8 @@
 #include "pcb/Popup.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
+#include "support/BoardFixtures.h"
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
@@ -80,13 +82,9 @@ QStringList listedLabels(const PcbDlg& d)
 // The editor as the board list opens it for an existing board, on the Pictures page.
 std::unique_ptr<PcbDlg> openEditor(qint64 id)
 {
-    auto d = std::make_unique<PcbDlg>(1);
-    if (!d->columnMap().load(Sql::PCB, id))
-        return nullptr;
-    d->CreateFaultOptions();
-    d->show();
-    QApplication::setActiveWindow(d.get());
-    d->TC_Tab->setCurrentIndex(1);
+    auto d = Fixture::openEditor(id);
+    if (d)
+        d->TC_Tab->setCurrentIndex(1);
     return d;
 }
 
@@ -113,15 +111,6 @@ void choosePicture(PcbDlg& d, const QString& path, const QString& label)
     QTest::mouseClick(d.tabPictures.BTN_Select, Qt::LeftButton);
     d.tabPictures.ES_PictureLabel->setFocus();
     QTest::keyClicks(d.tabPictures.ES_PictureLabel, label);
-}
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const Prompt::Shown& s : Prompt::history())
-        if (s.kind == Prompt::Kind::Warning)
-            texts << s.text;
-    return texts;
 }
 
 } // namespace
@@ -169,7 +158,7 @@ private slots:
         choosePicture(*d, path, "Top side");
         QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
 
-        QCOMPARE(warnings(), QStringList());
+        QCOMPARE(shownWarnings(), QStringList());
         QCOMPARE(sqlRows("select LABEL, PCB_ID from PICTURE"),
                  QStringList{QString("Top side|%1").arg(board)});
         const QByteArray data = sqlValue("select DATA from PICTURE").toByteArray();
@@ -257,11 +246,12 @@ private slots:
         d->tabPictures.ES_PicturePath->setText(path);
         QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
         QCOMPARE(pictureCount(), 0);
-        QCOMPARE(warnings().size(), 1);
-        QVERIFY2(warnings().first().contains(reason), qPrintable(warnings().first()));
-        QVERIFY2(warnings().first().contains("No picture was added."), qPrintable(warnings().first()));
+        QCOMPARE(shownWarnings().size(), 1);
+        QVERIFY2(shownWarnings().first().contains(reason), qPrintable(shownWarnings().first()));
+        QVERIFY2(shownWarnings().first().contains("No picture was added."),
+                 qPrintable(shownWarnings().first()));
         if (!path.isEmpty())
-            QVERIFY2(warnings().first().contains(path), qPrintable(warnings().first()));
+            QVERIFY2(shownWarnings().first().contains(path), qPrintable(shownWarnings().first()));
         QCOMPARE(listedLabels(*d), QStringList());
     }
 
@@ -279,8 +269,8 @@ private slots:
         choosePicture(d, path, "Solder side");
         QTest::mouseClick(d.tabPictures.BTN_Add, Qt::LeftButton);
         QCOMPARE(pictureCount(), 0);
-        QCOMPARE(warnings().size(), 1);
-        QVERIFY(warnings().first().contains("has not been saved yet"));
+        QCOMPARE(shownWarnings().size(), 1);
+        QVERIFY(shownWarnings().first().contains("has not been saved yet"));
     }
 
     void listsOnlyThisBoardWithoutReadingData()

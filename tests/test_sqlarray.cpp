@@ -1,3 +1,4 @@
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
@@ -57,15 +58,6 @@ void rightClickRow(SqlArray& t, int row)
     const QPoint p = t.visualRect(t.model()->index(row, 1)).center();
     QContextMenuEvent e(QContextMenuEvent::Mouse, p, t.viewport()->mapToGlobal(p));
     QApplication::sendEvent(t.viewport(), &e);
-}
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const Prompt::Shown& s : Prompt::history())
-        if (s.kind == Prompt::Kind::Warning)
-            texts << s.text;
-    return texts;
 }
 
 } // namespace
@@ -160,16 +152,16 @@ private slots:
         m_table->startEdit();
         edit(*m_table, 0)->setText("Irem Corp.\nKyoto");
         QTest::keyClick(edit(*m_table, 0), Qt::Key_Return);
-        QVERIFY(warnings().isEmpty());
+        QVERIFY(shownWarnings().isEmpty());
         QCOMPARE(sqlValue("select NAME from ORIGIN where ID = 4"), QVariant("Irem Corp.\nKyoto"));
         QCOMPARE(m_table->text(2, 0), QString("Irem Corp.\nKyoto"));
 
         m_table->startEdit();
         edit(*m_table, 1)->setText("Italy");
         QTest::keyClick(edit(*m_table, 1), Qt::Key_Return);
-        QCOMPARE(warnings().size(), 1);
-        QVERIFY(warnings()[0].startsWith("Can't update record.\n"));
-        QVERIFY(warnings()[0].contains("origin is frozen"));
+        QCOMPARE(shownWarnings().size(), 1);
+        QVERIFY(shownWarnings()[0].startsWith("Can't update record.\n"));
+        QVERIFY(shownWarnings()[0].contains("origin is frozen"));
         QVERIFY(m_table->isEditing());
         QCOMPARE(sqlValue("select ORIGIN from ORIGIN where ID = 4"), QVariant("Japan"));
         m_table->reject();
@@ -183,7 +175,7 @@ private slots:
         m_table->setCurrentRow(1);
         m_table->startEdit();
         QVERIFY(m_table->accept());
-        QVERIFY(warnings().isEmpty());
+        QVERIFY(shownWarnings().isEmpty());
         QVERIFY(!m_table->isEditing());
         QVERIFY(m_table->accept());
     }
@@ -195,12 +187,12 @@ private slots:
         m_table->startInsert();
         edit(*m_table, 0)->setText("Nichibutsu");
         QVERIFY(!m_table->accept());
-        QCOMPARE(warnings(), QStringList{"Can't insert record.\nfull"});
+        QCOMPARE(shownWarnings(), QStringList{"Can't insert record.\nfull"});
         QVERIFY(m_table->isEditingNewRow());
         // Moving away is refused as well: the cursor stays on the row in edit.
         clickRow(*m_table, 0);
         QCOMPARE(m_table->currentRow(), 4);
-        QCOMPARE(warnings().size(), 2);
+        QCOMPARE(shownWarnings().size(), 2);
         m_table->reject();
         QCOMPARE(m_table->rowCount(), 4);
         QCOMPARE(sqlValue("select count(*) from ORIGIN"), QVariant(4));
@@ -262,7 +254,7 @@ private slots:
             "create trigger NO_DELETE before delete on ORIGIN begin select raise(abort, 'kept'); end"));
         Prompt::scriptAnswers({Prompt::Answer::Ok});
         QVERIFY(!m_table->remove());
-        QCOMPARE(warnings(), QStringList{"Can't delete record.\nkept"});
+        QCOMPARE(shownWarnings(), QStringList{"Can't delete record.\nkept"});
         QCOMPARE(m_table->rowCount(), 4);
     }
 

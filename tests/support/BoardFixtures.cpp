@@ -1,5 +1,10 @@
 #include "support/BoardFixtures.h"
 
+#include "db/Identifiers.h"
+#include "pcb/PcbDlg.h"
+
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QSqlQuery>
 #include <QStyle>
@@ -103,6 +108,17 @@ QString treeOutline(QTreeWidget* tree)
         if (!tree->topLevelItem(i)->isHidden())
             outline(tree->topLevelItem(i), 0, out);
     return out;
+}
+
+std::unique_ptr<PcbDlg> openEditor(qint64 id)
+{
+    auto d = std::make_unique<PcbDlg>(1);
+    if (!d->columnMap().load(Sql::PCB, id))
+        return nullptr;
+    d->CreateFaultOptions();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    return d;
 }
 
 } // namespace Fixture

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
+class PcbDlg;
 class QCheckBox;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,6 +27,10 @@ qint64 entry(qint64 pcbId, const QVariant& parentId, const QString& date, const 
 qint64 picture(qint64 pcbId, const QString& label);
 // Replaces the fault categories by these labels, given IDs 1, 2, 3 ...
 void faults(const QStringList& labels);
+
+// The editor as the board list opens it for an existing board, shown and active;
+// null when there is no such board.
+std::unique_ptr<PcbDlg> openEditor(qint64 id);
 
 // Clicks a check box on its indicator, as a user does.
 void tick(QCheckBox* box);
