@@ -21,29 +21,13 @@ constexpr int kBoard = 1;
 // A board with neither log nor pictures: what the window itself costs.
 constexpr int kEmptyBoard = 2;
 
-int fetchAll(const char* statement, int columns)
-{
-    QSqlQuery q;
-    q.setForwardOnly(true);
-    q.prepare(statement);
-    q.addBindValue(kBoard);
-    q.exec();
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++rows;
-    }
-    return rows;
-}
-
 double reference()
 {
     return Bench::timeMs([] {
-        fetchAll("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
-                 "ACTION_DATE, ID",
-                 4);
-        fetchAll("select ID,LABEL from PICTURE where PCB_ID = ?", 2);
+        Bench::fetchAll("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
+                        "ACTION_DATE, ID",
+                        {kBoard});
+        Bench::fetchAll("select ID,LABEL from PICTURE where PCB_ID = ?", {kBoard});
     });
 }
 

@@ -25,22 +25,12 @@ constexpr int kBoards = 100000;
 // The statement the list runs for `filter`, executed, every row and column fetched.
 int fetchAll(const BoardList::Filter& filter)
 {
-    QSqlQuery q;
-    q.setForwardOnly(true);
-    q.prepare(BoardList::statement(filter));
+    QVariantList binds;
     if (filter.state != 0)
-        q.addBindValue(filter.state);
+        binds << filter.state;
     for (int category : filter.faults)
-        q.addBindValue(faultSetLikePattern(category));
-    q.exec();
-    const int columns = filter.faults.empty() ? 8 : 9;
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++rows;
-    }
-    return rows;
+        binds << faultSetLikePattern(category);
+    return Bench::fetchAll(BoardList::statement(filter), binds);
 }
 
 double listReference()

@@ -15,15 +15,9 @@ constexpr int kBoard = 1;
 double reference()
 {
     return Bench::timeMs([] {
-        QSqlQuery q;
-        q.setForwardOnly(true);
-        q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
-                  "ACTION_DATE, ID");
-        q.addBindValue(kBoard);
-        q.exec();
-        while (q.next())
-            for (int c = 0; c < 4; ++c)
-                q.value(c);
+        Bench::fetchAll("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by "
+                        "ACTION_DATE, ID",
+                        {kBoard});
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -240,6 +241,24 @@ QByteArray cameraJpeg(int width, int height, qint64 targetBytes)
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int fetchAll(const QString& statement, const QVariantList& binds)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(statement);
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    q.exec();
+    const int columns = q.record().count();
+    int rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++rows;
+    }
+    return rows;
 }
 
 double timeMs(const std::function<void()>& work)

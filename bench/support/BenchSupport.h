@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -60,6 +62,10 @@ QImage cameraImage(int width, int height, quint32 seed = 1);
 QByteArray jpegBytes(const QImage& image, int quality);
 // A JPEG of the given size whose byte count is close to targetBytes.
 QByteArray cameraJpeg(int width, int height, qint64 targetBytes);
+
+// A reference: the statement executed forward-only with its bound values, every
+// column of every row fetched. Returns the rows read.
+int fetchAll(const QString& statement, const QVariantList& binds = {});
 
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start);
