@@ -60,9 +60,7 @@ private slots:
     void oneBoardFromListToReport()
     {
         TestDatabase db;
-        QTemporaryDir work;
-        const QString oldDir = QDir::currentPath();
-        QDir::setCurrent(work.path());
+        WorkingDirectory work;
         const qint64 gradius = Fixture::game(Fixture::maker("Konami"), "Gradius");
         Fixture::board(Fixture::game(Fixture::maker("Atari"), "Asteroids"), 1, 1, "A-01");
         qint64 newId = 0;
@@ -148,7 +146,6 @@ private slots:
                                               "Analysis `& actions :\r\n"
                                               "- Analysis : No sound at all\r\n"
                                               "     - Action : Replaced the LM324 (tested)\r\n"));
-        QDir::setCurrent(oldDir);
     }
 };
 

@@ -68,13 +68,10 @@ private slots:
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
-        m_work = std::make_unique<QTemporaryDir>();
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(m_work->path());
+        m_work = std::make_unique<WorkingDirectory>();
     }
     void cleanup()
     {
-        QDir::setCurrent(m_oldDir);
         m_work.reset();
         m_db.reset();
     }
@@ -275,8 +272,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<QTemporaryDir> m_work;
-    QString m_oldDir;
+    std::unique_ptr<WorkingDirectory> m_work;
 };
 
 QTEST_MAIN(TestHostileInput)

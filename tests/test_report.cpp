@@ -28,15 +28,12 @@ private slots:
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
-        m_work = std::make_unique<QTemporaryDir>();
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(m_work->path());
+        m_work = std::make_unique<WorkingDirectory>();
         Fixture::faults({"Sound", "Video", "Inputs", "Power", "Controls"});
         m_namco = Fixture::maker("Namco");
     }
     void cleanup()
     {
-        QDir::setCurrent(m_oldDir);
         m_work.reset();
         m_db.reset();
     }
@@ -148,8 +145,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<QTemporaryDir> m_work;
-    QString m_oldDir;
+    std::unique_ptr<WorkingDirectory> m_work;
     qint64 m_namco = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -26,8 +27,24 @@ TestDatabase::~TestDatabase()
     qputenv("HOME", m_oldHome);
 }
 
-QString TestDatabase::dataDir() const { return m_home.path() + "/.upp/VESK"; }
-QString TestDatabase::databasePath() const { return dataDir() + "/VESK.db"; }
+QString TestDatabase::dataDir() const
+{
+    return m_home.path() + "/.upp/VESK";
+}
+QString TestDatabase::databasePath() const
+{
+    return dataDir() + "/VESK.db";
+}
+
+WorkingDirectory::WorkingDirectory() : m_old(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkingDirectory::~WorkingDirectory()
+{
+    QDir::setCurrent(m_old);
+}
 
 static QSqlQuery run(const QString& statement, const QVariantList& binds)
 {

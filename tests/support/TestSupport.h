@@ -23,6 +23,21 @@ private:
     QByteArray m_oldHome;
 };
 
+// A fresh temporary folder as the working directory (where reports land) for its
+// lifetime; the previous one is restored afterwards.
+class WorkingDirectory
+{
+public:
+    WorkingDirectory();
+    ~WorkingDirectory();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_old;
+};
+
 // Runs a statement with bound values and returns the first column of the first row.
 QVariant sqlValue(const QString& statement, const QVariantList& binds = {});
 // All rows of a statement, each row's columns joined by "|" (NULL shows as "<null>").
