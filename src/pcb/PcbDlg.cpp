@@ -32,10 +32,6 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     connect(ok, &QPushButton::clicked, this, &PcbDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &PcbDlg::reject);
 
-    hintStyle = QLineEdit().palette();
-    hintStyle.setColor(QPalette::Text, QColor(128, 128, 128));
-    focusedChild = nullptr;
-
     TC_AnalysisAction->setHeaderHidden(true);
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_Tab->addTab(TC_AnalysisAction, tr("Analysis && Action"));

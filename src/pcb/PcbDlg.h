@@ -48,8 +48,6 @@ public:
     bool canLink = false;
     bool canEdit = false;
     bool canRemove = false;
-    QPalette hintStyle;
-    QWidget* focusedChild = nullptr;
     int maxPictureWidth = 1024;
     int maxPictureHeight = 768;
 
