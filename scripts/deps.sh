@@ -1,7 +1,9 @@
 # Installs the Debian 12 packages VESK needs to build, run and test, when any is
 # missing. Sourced by scripts/run and scripts/test.
 vesk_install_deps() {
-  local packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-dejavu-core libjpeg-dev libsqlite3-dev "$@")
+  local packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-dejavu-core libjpeg-dev libsqlite3-dev
+    zlib1g-dev libarchive-dev qt6-charts-dev libqrencode-dev
+    poppler-utils zbar-tools desktop-file-utils appstream dpkg-dev pkg-config python3 sqlite3 "$@")
   local missing=()
   for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -60,6 +60,10 @@ void VESK::buildMenu()
     connect(options->addAction(tr("Reset initial faults")), &QAction::triggered, this,
             &VESK::resetInitialFaults);
 
+    // The features beyond the board lists: each subsystem adds its entries here, in this order.
+    QMenu* tools = bar->addMenu(tr("Tools"));
+    tools->setObjectName("toolsMenu");
+
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
 
