@@ -44,7 +44,7 @@ private slots:
         QVERIFY(w.centralWidget()->findChildren<QWidget*>().isEmpty());
 
         const QList<QAction*> top = w.menuBar()->actions();
-        QCOMPARE(entries(top), QStringList({"File>", "PCB>", "Options>", "?"}));
+        QCOMPARE(entries(top), QStringList({"File>", "PCB>", "Options>", "Tools>", "?"}));
         QCOMPARE(entries(top[0]->menu()->actions()),
                  QStringList({"Manufacturers", "Games", "Locations", "Origins", "Pinouts", "-", "Exit"}));
         QCOMPARE(entries(top[1]->menu()->actions()), QStringList({"PCB list"}));
