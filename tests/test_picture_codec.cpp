@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
 
 using namespace Picture;
 
@@ -113,6 +118,212 @@ QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation)
     QByteArray segment = QByteArray::fromHex("ffe1") + QByteArray(2, '\0') + payload;
     qToBigEndian<quint16>(quint16(payload.size() + 2), segment.data() + 2);
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// Indexed pictures whose full-colour reduction mixes colours that the colour
+// table does not hold: neighbouring pixels alternate between two entries.
+QImage indexed(QSize size, const QList<QRgb>& colours, int stripe)
+{
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    const int pairs = std::max(int(colours.size()) / 2, 1);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = uchar(((x / stripe + y / stripe) % pairs) * 2 + (x + y) % 2) % colours.size();
+    }
+    return image;
+}
+
+QList<QRgb> sixteenColours()
+{
+    QList<QRgb> colours;
+    for (int i = 0; i < 16; ++i)
+        colours << qRgb((i * 97) % 256, (i * 53 + 40) % 256, 255 - i * 15);
+    return colours;
+}
+
+// The same with its top quarter in the second colour, so that upside down shows.
+QImage withTopBand(QImage image)
+{
+    for (int y = 0; y < image.height() / 4; ++y)
+        memset(image.scanLine(y), 1, size_t(image.width()));
+    return image;
+}
+
+// A 256-colour photo: smooth shading dithered into a colour table.
+QImage ditheredPhoto(QSize size)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), (x + 2 * y) % 256));
+    return photo.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+}
+
+// An uncompressed BMP of 1, 4 or 8 bits from an indexed image, or of 24 bits from
+// any image; top-down files give their height as negative and store the top row first.
+QByteArray bmpOf(const QImage& image, int bits, bool topDown = false)
+{
+    const int w = image.width(), h = image.height();
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    const qsizetype row = (qsizetype(w) * bits + 31) / 32 * 4;
+    const qsizetype offset = 54 + 4 * colours;
+    QByteArray b(offset + row * h, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    qToLittleEndian<quint32>(quint32(offset), b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(w, b.data() + 18);
+    qToLittleEndian<qint32>(topDown ? -h : h, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(quint16(bits), b.data() + 28);
+    qToLittleEndian<quint32>(quint32(row * h), b.data() + 34);
+    qToLittleEndian<quint32>(quint32(colours), b.data() + 46);
+    for (int i = 0; i < colours && i < image.colorCount(); ++i) {
+        const QRgb c = image.color(i);
+        b[54 + 4 * i] = char(qBlue(c));
+        b[54 + 4 * i + 1] = char(qGreen(c));
+        b[54 + 4 * i + 2] = char(qRed(c));
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = reinterpret_cast<uchar*>(b.data()) + offset + row * (topDown ? y : h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            if (bits == 24) {
+                const QRgb c = image.pixel(x, y);
+                out[3 * x] = uchar(qBlue(c));
+                out[3 * x + 1] = uchar(qGreen(c));
+                out[3 * x + 2] = uchar(qRed(c));
+                continue;
+            }
+            const int index = image.constScanLine(y)[x];
+            const int perByte = 8 / bits;
+            out[x / perByte] |= uchar(index << (bits * (perByte - 1 - x % perByte)));
+        }
+    }
+    return b;
+}
+
+// A palette PNG of 1, 2, 4 or 8 bits from an indexed image; colours that are not
+// opaque go into its transparency chunk.
+QByteArray pngOf(const QImage& image, int bits)
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(image.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(image.height()), ihdr.data() + 4);
+    ihdr[8] = char(bits);
+    ihdr[9] = 3; // palette
+    QByteArray palette, alpha;
+    for (const QRgb c : image.colorTable()) {
+        palette += char(qRed(c));
+        palette += char(qGreen(c));
+        palette += char(qBlue(c));
+        alpha += char(qAlpha(c));
+    }
+    const qsizetype row = (qsizetype(image.width()) * bits + 7) / 8;
+    QByteArray raw((row + 1) * image.height(), '\0');
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* out = reinterpret_cast<uchar*>(raw.data()) + (row + 1) * y + 1; // filter byte 0 before
+        const int perByte = 8 / bits;
+        for (int x = 0; x < image.width(); ++x)
+            out[x / perByte] |= uchar(image.constScanLine(y)[x] << (bits * (perByte - 1 - x % perByte)));
+    }
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("PLTE", palette);
+    if (alpha.count(char(255)) != alpha.size())
+        png += pngChunk("tRNS", alpha);
+    // qCompress puts the length in four bytes before the zlib stream.
+    return png + pngChunk("IDAT", qCompress(raw).mid(4)) + pngChunk("IEND", {});
+}
+
+// The reduction as it is meant to be: in 32-bit colour, smoothly, then laid on white.
+QImage fullColourReduction(const QImage& source, QSize box)
+{
+    QImage full = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
+    if (exceeds(full.size(), box))
+        full = full.scaled(fitInto(full.size(), box), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage onWhite(full.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, full);
+    return onWhite;
+}
+
+// The largest difference of one colour channel at one pixel; INT_MAX for different sizes.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return INT_MAX;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// Stored pictures are JPEG: the reference goes through the same encoder, and what
+// is left between the two is the encoder's rounding.
+constexpr int kJpegTolerance = 12;
+
+// A camera-sized JPEG written row by row, so that no full-size image is ever held:
+// red left half, blue right half, a white column every 64 pixels.
+QByteArray cameraJpeg(int width, int height)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 75, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        const bool line = x % 64 == 0;
+        row[3 * x] = JSAMPLE(line || x < width / 2 ? 230 : 0);
+        row[3 * x + 1] = JSAMPLE(line ? 230 : 0);
+        row[3 * x + 2] = JSAMPLE(line || x >= width / 2 ? 230 : 0);
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    free(out);
+    return bytes;
+}
+
+// The JPEG with the size in its frame header replaced: a bomb of a few kilobytes.
+QByteArray jpegDeclaring(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const uchar m = uchar(jpeg[i + 1]);
+        if (uchar(jpeg[i]) == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            qToBigEndian<quint16>(height, jpeg.data() + i + 5);
+            qToBigEndian<quint16>(width, jpeg.data() + i + 7);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
 }
 
 } // namespace
@@ -224,8 +435,10 @@ private slots:
         const Decoded reduced = decodePicture(photo, kStoredBox, tight);
         QVERIFY(reduced.ok());
         QCOMPARE(reduced.image.size(), QSize(1024, 768));
+        // At full size it does not fit, and that is known from the header.
         const Decoded full = decodePicture(photo, QSize(), tight);
-        QCOMPARE(full.failure, Failure::Damaged);
+        QCOMPARE(full.failure, Failure::TooLarge);
+        QVERIFY(full.image.isNull());
         QImageReader::setAllocationLimit(kAllocationLimitMiB);
     }
 
@@ -307,6 +520,158 @@ private slots:
         const Decoded d = decodePicture(pngDeclaring(2, 1));
         QVERIFY(d.ok());
         QCOMPARE(d.image.size(), QSize(2, 1));
+    }
+
+    void paletteReducedInFullColour_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<QSize>("stored");
+        const QImage blueAndRed = indexed({2048, 1536}, {qRgb(0, 0, 255), qRgb(255, 0, 0)}, 2048);
+        const QImage sixteen = indexed({2000, 1500}, sixteenColours(), 128);
+        const QImage photo = ditheredPhoto({1600, 1200});
+        const QList<QRgb> seeThrough{qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 255), qRgba(0, 160, 0, 0),
+                                     qRgba(255, 255, 0, 200)};
+        const QImage halfTransparent = indexed({1600, 1200}, seeThrough, 100);
+        const QImage smallHalfTransparent = indexed({800, 600}, seeThrough, 50);
+        QTest::newRow("1-bit bmp, blue and red") << bmpOf(blueAndRed, 1) << blueAndRed << QSize(1024, 768);
+        QTest::newRow("4-bit bmp") << bmpOf(sixteen, 4) << sixteen << QSize(1024, 768);
+        QTest::newRow("8-bit bmp, dithered photo") << bmpOf(photo, 8) << photo << QSize(1024, 768);
+        QTest::newRow("1-bit png, blue and red") << pngOf(blueAndRed, 1) << blueAndRed << QSize(1024, 768);
+        QTest::newRow("4-bit png") << pngOf(sixteen, 4) << sixteen << QSize(1024, 768);
+        QTest::newRow("8-bit png, dithered photo") << pngOf(photo, 8) << photo << QSize(1024, 768);
+        QTest::newRow("2-bit png, half transparent")
+            << pngOf(halfTransparent, 2) << halfTransparent << QSize(1024, 768);
+        QTest::newRow("8-bit png, half transparent")
+            << pngOf(halfTransparent, 8) << halfTransparent << QSize(1024, 768);
+        QTest::newRow("8-bit png, half transparent, kept size")
+            << pngOf(smallHalfTransparent, 8) << smallHalfTransparent << QSize(800, 600);
+    }
+    void paletteReducedInFullColour()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QImage, source);
+        QFETCH(QSize, stored);
+        QTemporaryDir dir;
+        const Prepared p = prepareFile(writeFile(dir, "board", file));
+        QVERIFY2(p.ok(), qPrintable(p.error));
+        QCOMPARE(p.size, stored);
+        const QImage reference = decodeStored(encodeJpeg(fullColourReduction(source, kStoredBox)));
+        const int difference = largestDifference(decodeStored(p.jpeg), reference);
+        QVERIFY2(difference <= kJpegTolerance, qPrintable(QString("differs by %1").arg(difference)));
+    }
+
+    void topDownBmp_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QImage>("source");
+        QImage banded = sample({2048, 1536});
+        QPainter(&banded).fillRect(0, 0, 2048, 300, QColor(0, 200, 0));
+        QTest::newRow("24-bit, kept size") << 24 << banded.copy(0, 0, 640, 480);
+        QTest::newRow("24-bit") << 24 << banded;
+        QTest::newRow("8-bit, dithered photo") << 8 << ditheredPhoto({1600, 1200});
+        QTest::newRow("4-bit") << 4 << withTopBand(indexed({2000, 1500}, sixteenColours(), 128));
+        QTest::newRow("1-bit, blue and red")
+            << 1 << withTopBand(indexed({2048, 1536}, {qRgb(0, 0, 255), qRgb(255, 0, 0)}, 2048));
+    }
+    void topDownBmp()
+    {
+        QFETCH(int, bits);
+        QFETCH(QImage, source);
+        const Decoded topDown = decodePicture(bmpOf(source, bits, true));
+        QVERIFY(topDown.ok());
+        QCOMPARE(topDown.declaredSize, source.size());
+        const Decoded bottomUp = decodePicture(bmpOf(source, bits, false));
+        QVERIFY(bottomUp.ok());
+        QCOMPARE(topDown.image, bottomUp.image);
+        const QImage reference = decodeStored(encodeJpeg(fullColourReduction(source, kStoredBox)));
+        const int difference = largestDifference(decodeStored(encodeJpeg(topDown.image)), reference);
+        QVERIFY2(difference <= kJpegTolerance, qPrintable(QString("differs by %1").arg(difference)));
+    }
+
+    void cameraJpegsBeyondTheFullSizeLimit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("61 megapixels") << QSize(9504, 6336) << QSize(1024, 682);
+        QTest::newRow("200 megapixels") << QSize(16320, 12240) << QSize(1024, 768);
+    }
+    void cameraJpegsBeyondTheFullSizeLimit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, stored);
+        QVERIFY(qint64(size.width()) * size.height() > kMaxPixels);
+        const QByteArray camera = cameraJpeg(size.width(), size.height());
+        QTemporaryDir dir;
+        const Prepared p = prepareFile(writeFile(dir, "camera.jpg", camera));
+        QVERIFY2(p.ok(), qPrintable(p.error));
+        QCOMPARE(p.size, stored);
+        QCOMPARE(sizeOfJpeg(p.jpeg), stored);
+        const QImage back = decodeStored(p.jpeg);
+        const QRgb left = back.pixel(stored.width() / 4 + 3, stored.height() / 2);
+        const QRgb right = back.pixel(stored.width() * 3 / 4 + 3, stored.height() / 2);
+        QVERIFY2(qRed(left) > 150 && qBlue(left) < 90, qPrintable(QColor(left).name()));
+        QVERIFY2(qBlue(right) > 150 && qRed(right) < 90, qPrintable(QColor(right).name()));
+        // Read at an eighth of each side, it fits where the full size never could.
+        Limits tight;
+        tight.allocationLimitMiB = 16;
+        QVERIFY(decodePicture(camera, kStoredBox, tight).ok());
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
+    }
+
+    void jpegBoundByWhatItsDecodeHolds()
+    {
+        const QByteArray baseline = encode(sample({2000, 1500}), "jpeg");
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(sample({2000, 1500})));
+        // Read at 5/8 both need under 5 MiB for their pixels; the progressive one
+        // also keeps the coefficients of the whole picture, 9 MiB more.
+        Limits tight;
+        tight.allocationLimitMiB = 8;
+        QVERIFY(decodePicture(baseline, kStoredBox, tight).ok());
+        QCOMPARE(decodePicture(progressive, kStoredBox, tight).failure, Failure::TooLarge);
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
+
+        QTemporaryDir dir;
+        const QByteArray small = encode(sample({64, 48}), "jpeg");
+        // An eighth of 65535 x 65535 is still 67 million pixels; 20000 x 20000
+        // progressive would keep 1.2 GB of coefficients.
+        const QString widest = writeFile(dir, "widest.jpg", jpegDeclaring(small, 65535, 65535));
+        const QString layered = writeFile(dir, "layered.jpg", jpegDeclaring(progressive, 20000, 20000));
+        for (const QString& path : {widest, layered}) {
+            const Prepared p = prepareFile(path);
+            QVERIFY2(!p.ok(), qPrintable(path));
+            QVERIFY2(p.error.contains(path), qPrintable(p.error));
+            QVERIFY2(p.error.contains("too large"), qPrintable(p.error));
+        }
+        QVERIFY(prepareFile(widest).error.contains("65535 x 65535"));
+    }
+
+    void beyondTheAllocationLimitIsTooLarge()
+    {
+        // 2500 x 2000 at 32 bits a pixel is 19 MiB; a 16-bit PNG of 1500 x 1000 needs 11.
+        Limits tight;
+        tight.allocationLimitMiB = 10;
+        QImage deep = sample({1500, 1000}).convertToFormat(QImage::Format_RGBX64);
+        const QList<QPair<QString, QByteArray>> files{{"board.png", encode(sample({2500, 2000}), "png")},
+                                                      {"board.bmp", encode(sample({2500, 2000}), "bmp")},
+                                                      {"deep.png", encode(deep, "png")}};
+        QTemporaryDir dir;
+        for (const auto& [name, bytes] : files) {
+            const Decoded d = decodePicture(bytes, kStoredBox, tight);
+            QCOMPARE(d.failure, Failure::TooLarge);
+            QVERIFY(d.image.isNull());
+            const QString message = failureMessage(d, dir.filePath(name), tight);
+            QVERIFY2(message.contains(dir.filePath(name)), qPrintable(message));
+            QVERIFY2(message.contains("too large"), qPrintable(message));
+            QVERIFY2(message.contains("10 MiB"), qPrintable(message));
+        }
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
+        QVERIFY(decodePicture(encode(deep, "png")).ok());
     }
 
     void encodesJpegAtQualityFifty()

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace Picture {
 
@@ -59,9 +60,19 @@ const char* readerFormat(Format format)
     return "";
 }
 
-// A JPEG's marker segments up to its first scan. `frame` gets the size of the
-// first frame header; true when every segment up to the scan is whole.
-bool walkJpegHeader(const QByteArray& b, QSize* frame, qsizetype* scanData)
+// What a JPEG's headers up to its first scan tell about the decode.
+struct JpegFrame
+{
+    QSize size;
+    bool progressive = false;
+    // Horizontal and vertical sampling factor of each colour component.
+    QList<QPoint> sampling;
+    int componentsInFirstScan = 0;
+};
+
+// A JPEG's marker segments up to its first scan. `frame` gets the first frame
+// header; true when every segment up to the scan is whole.
+bool walkJpegHeader(const QByteArray& b, JpegFrame* frame, qsizetype* scanData)
 {
     const uchar* d = bytesOf(b);
     const qsizetype n = b.size();
@@ -87,8 +98,17 @@ bool walkJpegHeader(const QByteArray& b, QSize* frame, qsizetype* scanData)
             return false;
         const bool startOfFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame && length >= 7 && frame->isEmpty())
-            *frame = QSize(int(be16(b, i + 5)), int(be16(b, i + 3)));
+        if (startOfFrame && length >= 8 && frame->size.isEmpty()) {
+            frame->size = QSize(int(be16(b, i + 5)), int(be16(b, i + 3)));
+            frame->progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            const int components = d[i + 7];
+            for (int c = 0; c < components && 8 + 3 * c + 3 <= length; ++c) {
+                const uchar factors = d[i + 8 + 3 * c + 1];
+                frame->sampling.append(QPoint(factors >> 4, factors & 0x0F));
+            }
+        }
+        if (marker == 0xDA && length >= 3)
+            frame->componentsInFirstScan = d[i + 2];
         i += length;
         if (marker == 0xDA) {
             *scanData = i;
@@ -104,7 +124,7 @@ bool walkJpegHeader(const QByteArray& b, QSize* frame, qsizetype* scanData)
 // data a 0xFF byte is always stuffed, so FF D9 there can only be that marker.
 bool jpegComplete(const QByteArray& b)
 {
-    QSize frame;
+    JpegFrame frame;
     qsizetype scan = 0;
     if (!walkJpegHeader(b, &frame, &scan))
         return false;
@@ -179,10 +199,10 @@ Declared declared(Format format, const QByteArray& b)
         return {h.width, h.height};
     }
     case Format::Jpeg: {
-        QSize frame;
+        JpegFrame frame;
         qsizetype scan = 0;
         walkJpegHeader(b, &frame, &scan);
-        return {frame.width(), frame.height()};
+        return {frame.size.width(), frame.size.height()};
     }
     case Format::None:
         break;
@@ -205,6 +225,98 @@ bool complete(Format format, const QByteArray& bytes)
 QSize atLeastOnePixel(QSize s)
 {
     return {std::max(s.width(), 1), std::max(s.height(), 1)};
+}
+
+qint64 divRoundUp(qint64 value, qint64 divisor)
+{
+    return (value + divisor - 1) / divisor;
+}
+
+qint64 rowBytes(qint64 width, int bitsPerPixel)
+{
+    return divRoundUp(width * bitsPerPixel, 32) * 4;
+}
+
+// What a decode holds at its peak: the pixels of the image it decodes into and
+// all the bytes it takes.
+struct Needs
+{
+    qint64 pixels = 0;
+    qint64 bytes = 0;
+};
+
+// Qt's reader has libjpeg decode at M/8 of each side (M from 1 to 8), with the
+// smallest M whose result still covers the size asked for, and reduces the rest
+// of the way itself. `target` is that size in the stored orientation; an empty
+// one decodes at full size.
+Needs jpegNeeds(const QByteArray& b, QSize target)
+{
+    JpegFrame frame;
+    qsizetype scan = 0;
+    walkJpegHeader(b, &frame, &scan);
+    const qint64 w = frame.size.width(), h = frame.size.height();
+    int eighths = 8;
+    if (!target.isEmpty() && w > 0 && h > 0) {
+        const double factor = std::min(double(w) / target.width(), double(h) / target.height());
+        eighths = std::clamp(int(std::ceil(8 / factor)), 1, 8);
+    }
+    Needs needs;
+    const qint64 decodedW = divRoundUp(w * eighths, 8), decodedH = divRoundUp(h * eighths, 8);
+    needs.pixels = decodedW * decodedH;
+    needs.bytes = rowBytes(decodedW, 32) * decodedH;
+    // A picture in several scans (progressive, or one component at a time) is
+    // gathered whole before anything is output: 64 16-bit coefficients for every
+    // 8 x 8 block of every component at full size, whatever the output scale.
+    if (frame.progressive || frame.componentsInFirstScan < frame.sampling.size()) {
+        qint64 maxH = 1, maxV = 1;
+        for (const QPoint& f : frame.sampling) {
+            maxH = std::max<qint64>(maxH, f.x());
+            maxV = std::max<qint64>(maxV, f.y());
+        }
+        for (const QPoint& f : frame.sampling) {
+            const qint64 fh = std::max(f.x(), 1), fv = std::max(f.y(), 1);
+            const qint64 blocksWide = divRoundUp(divRoundUp(w * fh, maxH * 8), fh) * fh;
+            const qint64 blocksHigh = divRoundUp(divRoundUp(h * fv, maxV * 8), fv) * fv;
+            needs.bytes += blocksWide * blocksHigh * 64 * 2;
+        }
+    }
+    return needs;
+}
+
+// PNG and BMP are decoded at full size: 32 bits a pixel (64 for a 16-bit PNG),
+// and a picture with a colour table is held once more in 32-bit colour.
+Needs fullSizeNeeds(Format format, const QByteArray& b, qint64 w, qint64 h)
+{
+    int bits = 32;
+    if (format == Format::Png && b.size() >= 26) {
+        const int depth = bytesOf(b)[24], colourType = bytesOf(b)[25];
+        if (depth == 16)
+            bits = 64;
+        else if (colourType == 3 || (colourType == 0 && depth < 8))
+            bits += 8;
+    } else if (format == Format::Bmp && bmpHeader(b).bitsPerPixel <= 8) {
+        bits += 8;
+    }
+    return {w * h, rowBytes(w, bits) * h};
+}
+
+bool tooLarge(const Needs& needs, const Limits& limits)
+{
+    const qint64 allowedBytes = qint64(limits.allocationLimitMiB) * 1024 * 1024;
+    return needs.pixels > limits.maxPixels || (allowedBytes > 0 && needs.bytes > allowedBytes);
+}
+
+// Scaling keeps a colour table and picks from it instead of mixing colours:
+// fine patterns come out in one of their colours, dithered photos stay dithered,
+// and a partly transparent colour can turn opaque. So such a picture is made
+// 32-bit colour before anything else is done with it.
+QImage inFullColour(const QImage& image)
+{
+    const QImage::Format f = image.format();
+    if (f != QImage::Format_Mono && f != QImage::Format_MonoLSB && f != QImage::Format_Indexed8)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -254,31 +366,50 @@ Decoded decodePicture(const QByteArray& bytes, QSize box, const Limits& limits)
     const Declared header = declared(result.format, bytes);
     result.declaredSize =
         QSize(int(std::min<qint64>(header.width, INT_MAX)), int(std::min<qint64>(header.height, INT_MAX)));
-    // Each side is checked alone first, so that the product cannot overflow.
-    if (header.width > limits.maxPixels || header.height > limits.maxPixels ||
-        header.width * header.height > limits.maxPixels) {
+    // Each side is checked alone first, so that no product below can overflow.
+    if (header.width > limits.maxPixels || header.height > limits.maxPixels) {
         result.failure = Failure::TooLarge;
         return result;
     }
-    if (reader.size() != result.declaredSize || result.declaredSize.isEmpty() ||
+    const bool jpeg = result.format == Format::Jpeg;
+    // The JPEG reader scales before it turns the picture upright, so a
+    // quarter-turned picture is fitted as shown and scaled in its stored orientation.
+    QSize scaledTo;
+    if (jpeg) {
+        const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize shown = quarterTurn ? result.declaredSize.transposed() : result.declaredSize;
+        if (box.isValid() && exceeds(shown, box)) {
+            const QSize fitted = atLeastOnePixel(fitInto(shown, box));
+            scaledTo = quarterTurn ? fitted.transposed() : fitted;
+        }
+    }
+    const Needs needs =
+        jpeg ? jpegNeeds(bytes, scaledTo) : fullSizeNeeds(result.format, bytes, header.width, header.height);
+    if (tooLarge(needs, limits)) {
+        result.failure = Failure::TooLarge;
+        return result;
+    }
+    // A top-down BMP gives its height as negative, and the reader passes that on.
+    const QSize readerSize(reader.size().width(), std::abs(reader.size().height()));
+    if (readerSize != result.declaredSize || result.declaredSize.isEmpty() ||
         !complete(result.format, bytes)) {
         result.failure = Failure::Damaged;
         return result;
     }
 
     QImageReader::setAllocationLimit(limits.allocationLimitMiB);
-    // The reader scales before it turns the picture upright, so a quarter-turned
-    // picture is fitted as shown and scaled in its stored orientation.
-    const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize shown = quarterTurn ? result.declaredSize.transposed() : result.declaredSize;
-    if (box.isValid() && exceeds(shown, box)) {
-        const QSize fitted = atLeastOnePixel(fitInto(shown, box));
-        reader.setScaledSize(quarterTurn ? fitted.transposed() : fitted);
-    }
-
-    result.image = reader.read();
-    if (result.image.isNull())
+    if (scaledTo.isValid())
+        reader.setScaledSize(scaledTo);
+    QImage image = reader.read();
+    if (image.isNull()) {
         result.failure = Failure::Damaged;
+        return result;
+    }
+    image = inFullColour(image);
+    if (!jpeg && box.isValid() && exceeds(image.size(), box))
+        image = image.scaled(atLeastOnePixel(fitInto(image.size(), box)), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    result.image = image;
     return result;
 }
 
@@ -315,13 +446,28 @@ QString failureMessage(const Decoded& decoded, const QString& path, const Limits
     switch (decoded.failure) {
     case Failure::NotAPicture:
         return tr("The file \"%1\" is not a BMP, PNG or JPEG picture.").arg(path);
-    case Failure::TooLarge:
-        return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, and pictures of at most "
-                  "%4 million pixels can be added.")
+    case Failure::TooLarge: {
+        const int w = decoded.declaredSize.width(), h = decoded.declaredSize.height();
+        if (decoded.format == Format::Jpeg)
+            return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, too many to be read "
+                      "even at a reduced size.")
+                .arg(path)
+                .arg(w)
+                .arg(h);
+        if (qint64(w) * h > limits.maxPixels)
+            return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, and PNG and BMP "
+                      "pictures of at most %4 million pixels can be added.")
+                .arg(path)
+                .arg(w)
+                .arg(h)
+                .arg(limits.maxPixels / 1'000'000);
+        return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, which need more memory "
+                  "to be read than a picture may take (%4 MiB).")
             .arg(path)
-            .arg(decoded.declaredSize.width())
-            .arg(decoded.declaredSize.height())
-            .arg(limits.maxPixels / 1'000'000);
+            .arg(w)
+            .arg(h)
+            .arg(limits.allocationLimitMiB);
+    }
     case Failure::Damaged:
         return tr("The picture file \"%1\" is damaged or incomplete.").arg(path);
     case Failure::None:

@@ -15,12 +15,17 @@ inline constexpr QSize kStoredBox{1024, 768};
 inline constexpr QSize kPreviewBox{250, 200};
 inline constexpr int kJpegQuality = 50;
 
-// A picture file declaring more pixels than this is refused from its header,
-// before anything is decoded: 50 million pixels hold a 48-megapixel camera
-// picture or a board scanned at 600 dpi, and a 50000 x 50000 bomb does not fit.
+// The most pixels a decode may hold at once. PNG and BMP are decoded at full
+// size, so a file declaring more is refused from its header, before anything is
+// decoded: 50 million pixels hold a 48-megapixel camera picture or a board
+// scanned at 600 dpi, and a 50000 x 50000 bomb does not fit. A JPEG is decoded
+// at up to an eighth of each side, so this bounds that reduced decode instead: a
+// 200-megapixel camera picture is read as 3 million pixels, while the largest
+// size a JPEG can declare (65535 x 65535) would still need 67 million.
 inline constexpr qint64 kMaxPixels = 50'000'000;
-// The image reader's own allocation ceiling (MiB). PNG and BMP are decoded at
-// full size; a 16-bit PNG at the pixel limit needs 400 MiB.
+// The memory a decode may take (MiB), also the image reader's own allocation
+// ceiling: a 16-bit PNG at the pixel limit needs 400 MiB; a progressive JPEG
+// keeps the coefficients of the whole picture, whatever the scale it is read at.
 inline constexpr int kAllocationLimitMiB = 512;
 // A picture within the pixel limit is never larger than this as a file.
 inline constexpr qint64 kMaxFileBytes = 300LL * 1024 * 1024;
@@ -57,8 +62,10 @@ struct Decoded
 // Decodes the bytes of a BMP, PNG or JPEG file: turned upright as its EXIF
 // orientation says, and reduced by the fitting rule when larger than `box` (an
 // empty box keeps the size). A JPEG is decoded directly at the reduced size, so a
-// camera picture never needs a full-size buffer. Refuses other content, headers
-// declaring more than limits.maxPixels, and truncated or damaged data.
+// camera picture never needs a full-size buffer. Pictures with a colour table
+// come out in 32-bit colour, reduced as such. Refuses other content, headers
+// whose decode would hold more than limits.maxPixels or take more than
+// limits.allocationLimitMiB, and truncated or damaged data.
 Decoded decodePicture(const QByteArray& bytes, QSize box = kStoredBox, const Limits& limits = {});
 
 // The colour pixels as a JPEG byte stream; transparent parts are laid on white.
