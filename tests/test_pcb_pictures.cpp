@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -403,6 +404,33 @@ private slots:
         QVERIFY(modal);
         QVERIFY(qRed(painted.pixel(5, 5)) > 180);
         QVERIFY(qGreen(painted.pixel(600, 400)) > 80);
+    }
+
+    void popupHasNoTitleForTheWindowManager()
+    {
+        // The offscreen platform tells no window manager anything: the window is
+        // shown by a helper on a real X server.
+        QProcess server;
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        QVERIFY2(server.waitForStarted(), "Xvfb is needed (scripts/deps.sh installs it)");
+        QByteArray display;
+        while (!display.contains('\n') && server.waitForReadyRead(10000))
+            display += server.readAllStandardOutput();
+        QVERIFY2(display.contains('\n'), "Xvfb named no display");
+
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        probe.setProcessEnvironment(env);
+        probe.start(VESK_POPUP_TITLE, QStringList());
+        QVERIFY(probe.waitForFinished(30000));
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(out.split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"windowTitle=", "_NET_WM_NAME=", "WM_NAME="}));
+        server.terminate();
+        server.waitForFinished(5000);
     }
 
     void popupWithoutPicture()

@@ -3,8 +3,43 @@
 #include "pcb/PreviewCtrl.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Qt hands the window manager the application's name ("VESK") for a window without
+// a title; this window has none there either, so both names are emptied before the
+// window is mapped.
+void clearWindowManagerTitle(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, "_NET_WM_NAME"),
+                        internAtom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(connection);
+}
+
+} // namespace
 
 Popup::Popup(const QVariant& pictureId, QWidget* parent) : QDialog(parent)
 {
@@ -22,6 +57,12 @@ Popup::Popup(const QVariant& pictureId, QWidget* parent) : QDialog(parent)
     setFixedSize(client);
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(client.width() / 2, client.height() / 2));
+}
+
+void Popup::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    clearWindowManagerTitle(*this);
 }
 
 void Popup::LoadPicture(const QVariant& pictureId)
