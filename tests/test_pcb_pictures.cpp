@@ -4,6 +4,7 @@
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
 #include "support/BoardFixtures.h"
+#include "support/PictureFiles.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
@@ -174,6 +175,57 @@ private slots:
         // The fields keep their texts for the next picture.
         QCOMPARE(d->tabPictures.ES_PicturePath->text(), path);
         QCOMPARE(d->tabPictures.ES_PictureLabel->text(), QString("Top side"));
+    }
+
+    // Pictures with a colour table, top-down BMPs and camera pictures beyond 50
+    // megapixels, added as a user does; the stored JPEG is compared pixel by pixel
+    // with a reduction made in full colour.
+    void addsEveryKindOfPicture_data()
+    {
+        using namespace PictureFiles;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<QSize>("stored");
+        const QImage blueAndRed = indexed({2048, 1536}, {qRgb(0, 0, 255), qRgb(255, 0, 0)}, 2048);
+        const QImage halfTransparent =
+            indexed({1600, 1200}, {qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 255)}, 1600);
+        const QImage board = boardImage({2048, 1536});
+        QTest::newRow("1-bit bmp, blue and red") << bmpOf(blueAndRed, 1) << blueAndRed << QSize(1024, 768);
+        QTest::newRow("palette png, half transparent")
+            << pngOf(halfTransparent, 8) << halfTransparent << QSize(1024, 768);
+        QTest::newRow("top-down bmp") << bmpOf(board, 24, true) << board << QSize(1024, 768);
+        QTest::newRow("61-megapixel jpeg") << cameraJpeg(9504, 6336) << QImage() << QSize(1024, 682);
+    }
+    void addsEveryKindOfPicture()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QImage, source);
+        QFETCH(QSize, stored);
+        const qint64 board = insertBoard("Rygar");
+        const QString path = m_files->filePath("picture");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        auto d = openEditor(board);
+        choosePicture(*d, path, "Top side");
+        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        QCOMPARE(shownWarnings(), QStringList());
+        QCOMPARE(listedLabels(*d), QStringList{"Top side"});
+        const QByteArray data = sqlValue("select DATA from PICTURE").toByteArray();
+        QCOMPARE(jpegSize(data), stored);
+        const QImage back = Picture::decodeStored(data);
+        if (source.isNull()) {
+            // The camera picture: red left half, blue right half.
+            QVERIFY(qRed(back.pixel(200, 300)) > 150 && qBlue(back.pixel(200, 300)) < 90);
+            QVERIFY(qBlue(back.pixel(800, 300)) > 150 && qRed(back.pixel(800, 300)) < 90);
+            return;
+        }
+        const QImage reference = Picture::decodeStored(
+            Picture::encodeJpeg(PictureFiles::fullColourReduction(source, Picture::kStoredBox)));
+        const int difference = PictureFiles::largestDifference(back, reference);
+        QVERIFY2(difference <= PictureFiles::kJpegTolerance,
+                 qPrintable(QString("differs by %1").arg(difference)));
     }
 
     void untouchedLabelStoresNoHint()

@@ -27,10 +27,11 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 // window is mapped.
 void clearWindowManagerTitle(QWidget& window)
 {
+    // The offscreen platform answers as X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.windowHandle())
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != "xcb" || !connection || !window.windowHandle())
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, "_NET_WM_NAME"),
                         internAtom(connection, "UTF8_STRING"), 8, 0, nullptr);
