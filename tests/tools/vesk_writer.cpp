@@ -86,14 +86,14 @@ QByteArray pictureBytes(qint64 i)
 {
     for (qint64 i = 1;; ++i) {
         // Enough free pages afterwards that the compaction is worth running; one
-        // commit for them, so that the rounds go to compacting.
+        // commit for them, so that the time goes to compacting.
         qint64 id = 0;
         QSqlQuery().exec("begin");
         for (int k = 0; k < 16; ++k)
             insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i * 16 + k)},
                    &id);
-        QSqlQuery().exec("commit");
         QSqlQuery().exec("delete from PICTURE where LABEL = 'scratch'");
+        QSqlQuery().exec("commit");
         Bootstrap::compactDatabase();
         say("compacted");
     }
