@@ -166,34 +166,39 @@ QString OpenFailure::printed() const
 
 QString OpenFailure::shown() const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Bootstrap", text); };
     if (reason == Refusal::ReadOnly)
-        return tr("Can't write to database file '%1'.").arg(databasePath) + '\n' +
-               tr("The file or its folder is read-only. Nothing was changed.");
+        return QCoreApplication::translate("Bootstrap", "Can't write to database file '%1'.")
+                   .arg(databasePath) +
+               '\n' +
+               QCoreApplication::translate("Bootstrap",
+                                           "The file or its folder is read-only. Nothing was changed.");
     QString why;
     switch (reason) {
     case Refusal::FolderNotMade:
-        why = tr("Its folder '%1' can't be made.").arg(QFileInfo(databasePath).path());
+        why = QCoreApplication::translate("Bootstrap", "Its folder '%1' can't be made.")
+                  .arg(QFileInfo(databasePath).path());
         break;
     case Refusal::NotCreated:
-        why = tr("The file can't be created in its folder.");
+        why = QCoreApplication::translate("Bootstrap", "The file can't be created in its folder.");
         break;
     case Refusal::Unreadable:
-        why = tr("The file can't be read.");
+        why = QCoreApplication::translate("Bootstrap", "The file can't be read.");
         break;
     case Refusal::NotADatabase:
-        why = tr("The file is not a database.");
+        why = QCoreApplication::translate("Bootstrap", "The file is not a database.");
         break;
     case Refusal::Empty:
-        why = tr("The file is empty.");
+        why = QCoreApplication::translate("Bootstrap", "The file is empty.");
         break;
     case Refusal::Damaged:
-        why = tr("The file is damaged.");
+        why = QCoreApplication::translate("Bootstrap", "The file is damaged.");
         break;
     case Refusal::ReadOnly:
         break;
     }
-    return tr("Can't create or open database file '%1'.").arg(databasePath) + '\n' + why;
+    return QCoreApplication::translate("Bootstrap", "Can't create or open database file '%1'.")
+               .arg(databasePath) +
+           '\n' + why;
 }
 
 FileCheck checkDatabaseFile(const QString& path)
