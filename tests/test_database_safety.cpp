@@ -65,9 +65,11 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
 // the session is closed afterwards, as after a normal exit.
 void fillAndClose()
 {
+    QVERIFY(sqlExec("begin"));
     for (int i = 0; i < 300; ++i)
         QVERIFY(sqlExec("insert into PCB (TAG, ROM_NAME) values (?, ?)",
                         {QString("tag %1").arg(i), QString(1500, QChar('a' + i % 26))}));
+    QVERIFY(sqlExec("commit"));
     Bootstrap::closeDatabase();
 }
 
@@ -265,17 +267,28 @@ private slots:
         QVERIFY(
             QFile::setPermissions(target, folder ? (QFile::ReadOwner | QFile::ExeOwner) : QFile::ReadOwner));
         bool windowOpened = false;
+        Bootstrap::OpenFailure failure;
+        bool opened = true;
         {
             WithoutPermissionOverride asUser;
             if (!asUser.effective()) {
                 QFile::setPermissions(target, old);
                 QSKIP("this process may write to read-only files");
             }
+            opened = Bootstrap::openDatabase(tdb.dataDir(), &failure);
+            // Off-screen, as here, the refusal goes to standard output only.
             runStartup("/usr/bin/VESK", [&](VESK&) { windowOpened = true; });
         }
         QVERIFY(QFile::setPermissions(target, old));
+        QVERIFY(!opened);
         QVERIFY(!windowOpened);
-        QCOMPARE(Prompt::shownTexts(), QStringList{Bootstrap::readOnlyFailure(path).trimmed()});
+        QVERIFY(Prompt::shownTexts().isEmpty());
+        QCOMPARE(failure.reason, Bootstrap::Refusal::ReadOnly);
+        QCOMPARE(failure.printed(), Bootstrap::readOnlyFailure(path));
+        // On a desktop the same refusal names the file in a box.
+        reportStartupFailure(failure, "xcb");
+        QCOMPARE(Prompt::shownTexts(), QStringList{failure.shown()});
+        QVERIFY(failure.shown().startsWith("Can't write to database file '" + path + "'."));
         QCOMPARE(snapshot(tdb.dataDir()), before);
     }
 
@@ -354,6 +367,86 @@ private slots:
         QCOMPARE(freePages(), 0);
     }
 
+    // The copy a start makes before an upgrade leaves the program's locks on the
+    // file in place: another program that opens and closes the database sees every
+    // change, and cannot write while the program is inside a transaction.
+    void copyBeforeAnUpgradeKeepsTheLocks()
+    {
+        TestDatabase tdb(false);
+        const QString dir = tdb.dataDir();
+        bool ran = false;
+        runStartup("/usr/bin/VESK", [&](VESK&) {
+            ran = true;
+            QVERIFY(QFileInfo::exists(dir + "/backup/VESK.db.bck0"));
+            for (int round = 1; round <= 3; ++round) {
+                QVERIFY(sqlExec("insert into LOCATION (LABEL) values (?)", {QString("mine %1").arg(round)}));
+                const QByteArray expected =
+                    "locations " + sqlValue("select count(*) from LOCATION").toByteArray();
+                Writer reader(dir, {"count"});
+                QVERIFY(reader.waitFor("locations"));
+                QCOMPARE(reader.lines().last(), expected);
+                QVERIFY(reader.finish());
+            }
+            QVERIFY(sqlExec("begin"));
+            QVERIFY(sqlExec("insert into LOCATION (LABEL) values ('pending')"));
+            Writer other(dir, {"trylock"});
+            QVERIFY(other.waitFor(""));
+            QCOMPARE(other.lines().last(), QByteArray("locked"));
+            QVERIFY(other.finish());
+            QVERIFY(sqlExec("commit"));
+            Writer reader(dir, {"count"});
+            QVERIFY(reader.waitFor("locations"));
+            QCOMPARE(reader.lines().last(),
+                     "locations " + sqlValue("select count(*) from LOCATION").toByteArray());
+        });
+        QVERIFY(ran);
+    }
+
+    // A database left in write-ahead logging by an earlier version goes back to
+    // the rollback journal at start; while that earlier VESK still holds it, the
+    // program works in the log (its backup copy holding what is only in the log)
+    // and switches at a later start.
+    void writeAheadLogOfAnEarlierVersionIsLeft()
+    {
+        TestDatabase tdb;
+        const QString dir = tdb.dataDir();
+        Bootstrap::closeDatabase();
+        const auto startAndRead = [&](QString* mode) {
+            runStartup("/usr/bin/VESK", [&](VESK&) {
+                *mode = sqlValue("PRAGMA journal_mode").toString();
+                QVERIFY(sqlExec("insert into LOCATION (LABEL) values (?)", {*mode}));
+            });
+        };
+        QString mode;
+        {
+            Writer earlier(dir, {"legacy"});
+            QVERIFY(earlier.waitFor("open"));
+            QVERIFY(QFile::remove(dir + "/schema/U_script.sql"));
+            startAndRead(&mode);
+            QCOMPARE(mode, QString("wal"));
+            {
+                QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copy");
+                copy.setDatabaseName(dir + "/backup/VESK.db.bck1");
+                QVERIFY(copy.open());
+                QSqlQuery q(copy);
+                QVERIFY(q.exec("select count(*) from LOCATION where LABEL = 'legacy'") && q.next());
+                QCOMPARE(q.value(0).toInt(), 1);
+            }
+            QSqlDatabase::removeDatabase("copy");
+            earlier.closeInput();
+            QVERIFY(earlier.finish());
+        }
+        startAndRead(&mode);
+        QCOMPARE(mode, QString("delete"));
+        const QByteArray header = readAll(tdb.databasePath()).left(20);
+        QCOMPARE(header.mid(18, 2), QByteArray("\x01\x01")); // the file format of the rollback journal
+        QVERIFY(!QFileInfo::exists(tdb.databasePath() + "-wal"));
+        QVERIFY(!QFileInfo::exists(tdb.databasePath() + "-shm"));
+        QVERIFY(Bootstrap::openDatabase(dir));
+        QCOMPARE(sqlRows("select LABEL from LOCATION where LABEL in ('legacy', 'wal', 'delete') order by ID"),
+                 QStringList({"legacy", "wal", "delete"}));
+    }
+
     void killedWriterLosesNoConfirmedWrite_data()
     {
         QTest::addColumn<QString>("mode");
@@ -368,9 +461,11 @@ private slots:
         TestDatabase tdb;
         // Enough pages that writing them back takes a while, so that kills land in
         // the middle of it.
+        QVERIFY(sqlExec("begin"));
         for (int i = 0; i < 300; ++i)
             QVERIFY(sqlExec("insert into PCB (TAG, ROM_NAME) values (?, ?)",
                             {QString("kept %1").arg(i), QString(1500, QChar('a' + i % 26))}));
+        QVERIFY(sqlExec("commit"));
         Bootstrap::closeDatabase();
 
         QList<QByteArray> confirmed;

@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 #include "app/VESK.h"
+#include "app/core/Bootstrap.h"
 #include "db/Schema.h"
 #include "support/TestSupport.h"
+#include "ui/Prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,52 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// What the file system under the data directory offers, for the C library's
+// link() and renameat2() below.
+struct FileSystem
+{
+    bool hardLinks = true;
+    bool renameWithoutReplacing = true;
+    // Runs once as the new database is about to take its name.
+    std::function<void()> beforeNaming;
+};
+FileSystem fileSystem;
+
+} // namespace
+
+// This test program's own link() and renameat2() stand in for the C library's, so
+// that start-up meets file systems without hard links (FAT, exFAT, many FUSE and
+// network mounts) or without renames that refuse to replace.
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (fileSystem.hardLinks)
+        return int(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+    if (auto other = std::exchange(fileSystem.beforeNaming, {}))
+        other();
+    errno = EPERM;
+    return -1;
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
+{
+    if (flags != 0 && !fileSystem.renameWithoutReplacing) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (auto other = std::exchange(fileSystem.beforeNaming, {}))
+        other();
+    return int(::syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
 
 namespace {
 
@@ -24,10 +71,74 @@ int modeOf(const QString& path)
     return int(st.st_mode & 07777);
 }
 
-QString readFile(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString readFile(const QString& path)
+{
+    return QString::fromUtf8(readBytes(path));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A database of one table as another program leaves it.
+QByteArray databaseWithTable(const QString& table)
+{
+    QTemporaryDir dir;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(dir.filePath("other.db"));
+        db.open();
+        QSqlQuery(db).exec("create table " + table + " (ID integer primary key)");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    return readBytes(dir.filePath("other.db"));
+}
+
+QStringList tableNames()
+{
+    return sqlRows("select name from sqlite_master where type = 'table' order by name");
+}
+
+// The real program in a child process, on HOME `home`; the arguments are handed
+// to it, the environment is the test's with `extra` added.
+struct Run
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out, err;
+};
+
+Run runProgram(const QString& home, const QStringList& args, const QStringList& extra = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& e : extra)
+        env.insert(e.section('=', 0, 0), e.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start(VESK_PROGRAM, args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus();
+    r.code = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
 }
 
 // Starts the program as "VESK" and records what the shown main window saw of the
@@ -173,13 +284,15 @@ private slots:
         start();
         QFile::remove(dir + "/schema/U_script.sql");
         const QDateTime dbTime = QFileInfo(dir + "/VESK.db").lastModified();
+        const QByteArray dbBytes = readBytes(dir + "/VESK.db");
 
         const StartResult r = start();
         QCOMPARE(r.version, 2);
         QCOMPARE(backups(dir), QStringList({"VESK.db.bck0", "VESK.db.bck1"}));
         // A byte copy of the database as it was, carrying its modification time.
         QCOMPARE(QFileInfo(dir + "/backup/VESK.db.bck1").lastModified(), dbTime);
-        QVERIFY(QFileInfo(dir + "/backup/VESK.db.bck1").size() > 0);
+        QVERIFY(dbBytes.size() > 0);
+        QCOMPARE(readBytes(dir + "/backup/VESK.db.bck1"), dbBytes);
         QCOMPARE(readFile(dir + "/schema/U_script.sql"), generateScripts().upgrade);
     }
 
@@ -257,6 +370,171 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(p.readAllStandardOutput(), QByteArray("Can't create or open database file\n"));
+    }
+
+    // The collection is one file: the rollback journal with synchronous commits,
+    // nothing beside VESK.db after a change or after the program ends.
+    void theDatabaseIsOneFile()
+    {
+        TestDatabase home(false);
+        const QString db = home.databasePath();
+        QString mode;
+        int synchronous = -1;
+        QStringList besideAfterChange;
+        const QStringList suffixes{"-wal", "-shm", "-journal"};
+        runStartup("/opt/bin/VESK", [&](VESK& w) {
+            mode = sqlValue("PRAGMA journal_mode").toString();
+            synchronous = sqlValue("PRAGMA synchronous").toInt();
+            QVERIFY(sqlExec("insert into LOCATION (LABEL) values ('shelf 3')"));
+            for (const QString& suffix : suffixes)
+                if (QFileInfo::exists(db + suffix))
+                    besideAfterChange << suffix;
+            w.close();
+        });
+        QCOMPARE(mode, QString("delete"));
+        QCOMPARE(synchronous, 2); // FULL
+        QCOMPARE(besideAfterChange, QStringList());
+        for (const QString& suffix : suffixes)
+            QVERIFY2(!QFileInfo::exists(db + suffix), qPrintable(suffix));
+    }
+
+    void newDatabaseWithoutHardLinks_data()
+    {
+        QTest::addColumn<bool>("renameWithoutReplacing");
+        QTest::addColumn<bool>("otherFirst");
+        QTest::newRow("no hard links") << true << false;
+        QTest::newRow("no hard links, another VESK names its file first") << true << true;
+        QTest::newRow("neither hard links nor renames that refuse to replace") << false << false;
+        QTest::newRow("neither, another VESK names its file first") << false << true;
+    }
+    // Where the file system has no hard links, the new database still takes its
+    // name whole, and a VESK.db that appeared meanwhile is used, never replaced.
+    void newDatabaseWithoutHardLinks()
+    {
+        QFETCH(bool, renameWithoutReplacing);
+        QFETCH(bool, otherFirst);
+        TestDatabase home(false);
+        const QString dir = home.dataDir();
+        const QByteArray other = databaseWithTable("OTHER");
+        fileSystem.hardLinks = false;
+        fileSystem.renameWithoutReplacing = renameWithoutReplacing;
+        if (otherFirst)
+            fileSystem.beforeNaming = [&] { writeBytes(dir + "/VESK.db", other); };
+        QStringList tables;
+        runStartup("/opt/bin/VESK", [&](VESK& w) {
+            tables = tableNames();
+            w.close();
+        });
+        fileSystem = {};
+        QCOMPARE(tables.size(), otherFirst ? 12 : 11);
+        QCOMPARE(tables.contains("OTHER"), otherFirst);
+        QCOMPARE(storedVersion(dir + "/VESK.db"), 1);
+        QCOMPARE(QDir(dir).entryList({"VESK.db.new*"}, QDir::Files), QStringList());
+    }
+
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not a database")
+            << "text" << int(Bootstrap::Refusal::NotADatabase) << "The file is not a database.";
+        QTest::newRow("empty") << "empty" << int(Bootstrap::Refusal::Empty) << "The file is empty.";
+        QTest::newRow("damaged") << "truncated" << int(Bootstrap::Refusal::Damaged) << "The file is damaged.";
+        QTest::newRow("schema damaged")
+            << "schema" << int(Bootstrap::Refusal::Damaged) << "The file is damaged.";
+        QTest::newRow("folder") << "folder" << int(Bootstrap::Refusal::FolderNotMade)
+                                << "Its folder '%1' can't be made.";
+    }
+    // A refused start names the file and, on a second line, the reason.
+    void refusalsSayWhy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, reason);
+        QFETCH(QString, why);
+        TestDatabase home(false);
+        const QString dir = home.dataDir();
+        const QString path = home.databasePath();
+        if (damage == "folder") {
+            writeBytes(home.home() + "/.upp", "a file where the folder belongs");
+        } else {
+            QVERIFY(QDir().mkpath(dir));
+            QByteArray bytes = databaseWithTable("PCB");
+            if (damage == "text")
+                bytes = "Maker;Game;Tag\nSega;Out Run;OR-1\n";
+            else if (damage == "empty")
+                bytes.clear();
+            else if (damage == "truncated")
+                bytes.chop(100);
+            else
+                bytes.replace(100, 200, QByteArray(200, char(0xa5)));
+            writeBytes(path, bytes);
+        }
+        Bootstrap::OpenFailure failure;
+        QVERIFY(!Bootstrap::openDatabase(dir, &failure));
+        QCOMPARE(int(failure.reason), reason);
+        QCOMPARE(failure.databasePath, path);
+        QCOMPARE(failure.printed(), QString(Bootstrap::kOpenFailure));
+        QCOMPARE(failure.shown(), "Can't create or open database file '" + path + "'.\n" + why.arg(dir));
+    }
+
+    void failureBoxOnlyOnARealDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("xcb") << "xcb" << true;
+        QTest::newRow("wayland") << "wayland" << true;
+        QTest::newRow("wayland-egl") << "wayland-egl" << true;
+        QTest::newRow("offscreen") << "offscreen" << false;
+        QTest::newRow("minimal") << "minimal" << false;
+    }
+    void failureBoxOnlyOnARealDisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, shown);
+        resetSeams();
+        const Bootstrap::OpenFailure failure{Bootstrap::Refusal::Empty, "/home/me/.upp/VESK/VESK.db"};
+        reportStartupFailure(failure, platform);
+        if (!shown) {
+            QCOMPARE(Prompt::history().size(), 0);
+            return;
+        }
+        QCOMPARE(Prompt::history().size(), 1);
+        QCOMPARE(Prompt::history().first().kind, Prompt::Kind::Warning);
+        QCOMPARE(Prompt::history().first().text,
+                 QString("Can't create or open database file '/home/me/.upp/VESK/VESK.db'.\n"
+                         "The file is empty."));
+    }
+
+    void commandLineIsNotQts_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("-platform nosuch") << QStringList{"-platform", "nosuch"};
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("-style nosuch") << QStringList{"-style", "nosuch"};
+    }
+    // VESK reads no argument and hands none to Qt: the refused start below ends as
+    // it always does, whatever the command line says.
+    void commandLineIsNotQts()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir tmp;
+        const QString fakeHome = tmp.path() + "/not-a-directory";
+        writeBytes(fakeHome, "");
+        const Run r = runProgram(fakeHome, args);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QByteArray(Bootstrap::kOpenFailure));
+        QVERIFY2(!r.err.contains("nosuch"), r.err.constData());
+    }
+
+    // Qt's environment variables still apply.
+    void qtEnvironmentStillApplies()
+    {
+        QTemporaryDir tmp;
+        const Run r = runProgram(tmp.path(), {}, {"QT_QPA_PLATFORM=nosuch"});
+        QVERIFY(r.status == QProcess::CrashExit || r.code != 0);
+        QVERIFY2(r.err.contains("nosuch"), r.err.constData());
     }
 };
 

@@ -8,22 +8,33 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+
+bool showsStartupFailure(const QString& platformName)
+{
+    return platformName == QLatin1String("xcb") || platformName == QLatin1String("wayland") ||
+           platformName.startsWith(QLatin1String("wayland-"));
+}
+
+void reportStartupFailure(const Bootstrap::OpenFailure& failure, const QString& platformName)
+{
+    std::fputs(failure.printed().toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    // Someone who started VESK from a desktop menu sees no standard output.
+    if (showsStartupFailure(platformName))
+        Prompt::warning(failure.shown());
+}
 
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow)
 {
     const QString dataDir = Bootstrap::dataDirectory(programPath);
     Prompt::setTitle(QFileInfo(programPath).completeBaseName());
-    QString failure;
+    Bootstrap::OpenFailure failure;
     if (!Bootstrap::openDatabase(dataDir, &failure)) {
-        std::fputs(failure.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
-        // Someone who started VESK from the desktop sees no standard output; the
-        // plain open failure stays without a window, as it always was.
-        if (failure != QLatin1String(Bootstrap::kOpenFailure))
-            Prompt::warning(failure.trimmed());
+        reportStartupFailure(failure, QGuiApplication::platformName());
         return 0;
     }
     Bootstrap::prepareSchema(dataDir);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Bootstrap.h"
+
 #include <QString>
 #include <functional>
 
@@ -10,3 +12,9 @@ class VESK;
 // runs the shown main window; by default it waits until the window is closed.
 // Always returns 0.
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow = {});
+
+// A failed start is written to standard output; on a real display (the xcb or
+// wayland platform, never offscreen, so that scripts and tests never wait on a
+// box) it is shown in a warning box too.
+bool showsStartupFailure(const QString& platformName);
+void reportStartupFailure(const Bootstrap::OpenFailure& failure, const QString& platformName);

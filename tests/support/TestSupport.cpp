@@ -6,8 +6,42 @@
 #include "ui/RunModal.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    Bootstrap::makeDirectory(to);
+    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            copyTree(fi.filePath(), to + "/" + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
+    }
+}
+
+// A new database is built with one durable commit per schema statement; a test
+// program builds one once, and every further database starts as a copy of it.
+QString preparedDataDir()
+{
+    static QTemporaryDir dir;
+    static bool ready = false;
+    const QString data = dir.path() + "/VESK";
+    if (!ready) {
+        ready = true;
+        Bootstrap::openDatabase(data);
+        Bootstrap::prepareSchema(data);
+        seedDefaults();
+        Bootstrap::closeDatabase();
+    }
+    return data;
+}
+
+} // namespace
 
 TestDatabase::TestDatabase(bool withSchema)
 {
@@ -15,6 +49,7 @@ TestDatabase::TestDatabase(bool withSchema)
     qputenv("HOME", m_home.path().toUtf8());
     resetSeams();
     if (withSchema) {
+        copyTree(preparedDataDir(), dataDir());
         Bootstrap::openDatabase(dataDir());
         Bootstrap::prepareSchema(dataDir());
         seedDefaults();

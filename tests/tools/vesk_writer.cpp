@@ -10,11 +10,20 @@
 //                                     a transaction that adds the location "held"
 //   vesk_writer <dataDir> idle        keeps the database open until standard input ends
 //
-// Every mode first prints "open" or "refused".
+// Every mode above first prints "open" or "refused". The modes below open VESK.db
+// as any other SQLite program would (the sqlite3 tool), not as VESK does:
+//
+//   vesk_writer <dataDir> count       prints "locations <n>" and closes the file
+//   vesk_writer <dataDir> trylock     tries to take the write lock without waiting,
+//                                     prints "took" or "locked"
+//   vesk_writer <dataDir> legacy      keeps the database in write-ahead logging, as an
+//                                     earlier VESK did, adds the location "legacy",
+//                                     prints "open" and holds it until standard input ends
 #include "app/core/Bootstrap.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
@@ -76,15 +85,48 @@ QByteArray pictureBytes(qint64 i)
 [[noreturn]] void compact()
 {
     for (qint64 i = 1;; ++i) {
-        // Enough free pages afterwards that the compaction is worth running.
+        // Enough free pages afterwards that the compaction is worth running; one
+        // commit for them, so that the time goes to compacting.
         qint64 id = 0;
+        QSqlQuery().exec("begin");
         for (int k = 0; k < 16; ++k)
             insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i * 16 + k)},
                    &id);
         QSqlQuery().exec("delete from PICTURE where LABEL = 'scratch'");
+        QSqlQuery().exec("commit");
         Bootstrap::compactDatabase();
         say("compacted");
     }
+}
+
+// The modes of another SQLite program; returns the exit code.
+int plainProgram(const QString& dataDir, const QString& mode)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
+    db.setDatabaseName(dataDir + "/" + Bootstrap::kDatabaseFile);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    if (!db.open())
+        return 1;
+    if (mode == "count") {
+        QSqlQuery q;
+        if (!q.exec("select count(*) from LOCATION") || !q.next())
+            return 1;
+        say("locations " + q.value(0).toByteArray());
+    } else if (mode == "trylock") {
+        const bool took = QSqlQuery().exec("begin immediate");
+        say(took ? "took" : "locked");
+        if (took)
+            QSqlQuery().exec("rollback");
+    } else {
+        QSqlQuery().exec("PRAGMA journal_mode=WAL");
+        QSqlQuery().exec("insert into LOCATION (LABEL) values ('legacy')");
+        say("open");
+        char c;
+        while (::read(0, &c, 1) > 0) {
+        }
+    }
+    db.close();
+    return 0;
 }
 
 } // namespace
@@ -95,6 +137,11 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
+    if (args[2] == "count" || args[2] == "trylock" || args[2] == "legacy") {
+        const int code = plainProgram(args[1], args[2]);
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        return code;
+    }
     if (!Bootstrap::openDatabase(args[1])) {
         say("refused");
         return 0;

@@ -1,5 +1,6 @@
 #include "app/core/Bootstrap.h"
 
+#include "app/core/DatabaseCopy.h"
 #include "app/core/SessionGuard.h"
 #include "db/Schema.h"
 #include "db/ScriptRunner.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,10 +93,33 @@ bool firstRowIs(QSqlDatabase db, const QString& statement, const QString& expect
     return q.exec(statement) && q.next() && q.value(0).toString() == expected;
 }
 
+// Gives the finished new file its real name, never replacing a VESK.db that
+// another VESK made at the same moment. A hard link does that where links exist;
+// FAT and exFAT disks, many FUSE and network mounts and the shared folders of
+// virtual machines have none and take a rename that refuses to replace instead.
+// Where even that is missing, a plain rename follows a last look for the name.
+enum class Naming { Named, Taken, Failed };
+
+Naming takeName(const QString& passing, const QString& path)
+{
+    const QByteArray from = QFile::encodeName(passing);
+    const QByteArray to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0)
+        return Naming::Named;
+    if (errno == EEXIST)
+        return Naming::Taken;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Naming::Named;
+    if (errno == EEXIST)
+        return Naming::Taken;
+    if (QFileInfo::exists(path))
+        return Naming::Taken;
+    return ::rename(from.constData(), to.constData()) == 0 ? Naming::Named : Naming::Failed;
+}
+
 // A new database is made under a passing name and only then takes its real one:
 // a start killed while creating it leaves no empty VESK.db behind, which every
-// later start would have to refuse as not a database. The name is taken with a
-// hard link, so a VESK starting at the same moment never replaces the other's.
+// later start would have to refuse as not a database.
 bool createDatabaseFile(const QString& path)
 {
     const QString passing = path + ".new." + QString::number(::getpid());
@@ -104,21 +129,21 @@ bool createDatabaseFile(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
         db.setDatabaseName(passing);
-        made = db.open() && firstRowIs(db, "PRAGMA journal_mode=WAL", "wal");
+        // Writing the header gives the file its first page.
+        made = db.open() && QSqlQuery(db).exec("PRAGMA user_version = 0");
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    if (made && QFileInfo(passing).size() > 0 &&
-        ::link(QFile::encodeName(passing).constData(), QFile::encodeName(path).constData()) != 0)
-        made = errno == EEXIST;
+    if (made && QFileInfo(passing).size() > 0)
+        made = takeName(passing, path) != Naming::Failed;
     QFile::remove(passing);
     return made && QFileInfo(path).size() > 0;
 }
 
-bool refuse(QString* failure, const QString& text)
+bool refuse(Bootstrap::OpenFailure* failure, Bootstrap::Refusal reason, const QString& path)
 {
     if (failure)
-        *failure = text;
+        *failure = {reason, path};
     return false;
 }
 
@@ -134,14 +159,60 @@ QString readOnlyFailure(const QString& databasePath)
         .arg(databasePath);
 }
 
+QString OpenFailure::printed() const
+{
+    return reason == Refusal::ReadOnly ? readOnlyFailure(databasePath) : QString(kOpenFailure);
+}
+
+QString OpenFailure::shown() const
+{
+    if (reason == Refusal::ReadOnly)
+        return QCoreApplication::translate("Bootstrap", "Can't write to database file '%1'.")
+                   .arg(databasePath) +
+               '\n' +
+               QCoreApplication::translate("Bootstrap",
+                                           "The file or its folder is read-only. Nothing was changed.");
+    QString why;
+    switch (reason) {
+    case Refusal::FolderNotMade:
+        why = QCoreApplication::translate("Bootstrap", "Its folder '%1' can't be made.")
+                  .arg(QFileInfo(databasePath).path());
+        break;
+    case Refusal::NotCreated:
+        why = QCoreApplication::translate("Bootstrap", "The file can't be created in its folder.");
+        break;
+    case Refusal::Unreadable:
+        why = QCoreApplication::translate("Bootstrap", "The file can't be read.");
+        break;
+    case Refusal::NotADatabase:
+        why = QCoreApplication::translate("Bootstrap", "The file is not a database.");
+        break;
+    case Refusal::Empty:
+        why = QCoreApplication::translate("Bootstrap", "The file is empty.");
+        break;
+    case Refusal::Damaged:
+        why = QCoreApplication::translate("Bootstrap", "The file is damaged.");
+        break;
+    case Refusal::ReadOnly:
+        break;
+    }
+    return QCoreApplication::translate("Bootstrap", "Can't create or open database file '%1'.")
+               .arg(databasePath) +
+           '\n' + why;
+}
+
 FileCheck checkDatabaseFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return FileCheck::Missing;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile())
         return FileCheck::NotADatabase;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileCheck::Unreadable;
+    if (info.size() == 0)
+        return FileCheck::Empty;
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16)))
         return FileCheck::NotADatabase;
@@ -149,19 +220,19 @@ FileCheck checkDatabaseFile(const QString& path)
     if (pageSize == 1)
         pageSize = 65536;
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return FileCheck::NotADatabase;
+        return FileCheck::Damaged;
     // A crash can leave the file short of its pages with the rest still in the
     // log or the journal; SQLite puts them back when it opens the file.
     if (holdsBytes(path + "-wal") || holdsBytes(path + "-journal"))
         return FileCheck::Sound;
     const qint64 size = info.size();
     if (size % pageSize != 0)
-        return FileCheck::NotADatabase;
+        return FileCheck::Damaged;
     // The page count in the header counts only when the change counter and the
     // version-valid-for number agree (files of old SQLite versions).
     const quint32 pages = bigEndian(header, 28, 4);
     if (pages != 0 && header.mid(24, 4) == header.mid(92, 4) && qint64(pages) * pageSize > size)
-        return FileCheck::NotADatabase;
+        return FileCheck::Damaged;
     return FileCheck::Sound;
 }
 
@@ -188,12 +259,13 @@ bool makeDirectory(const QString& path)
     return true;
 }
 
-bool openDatabase(const QString& dataDir, QString* failure)
+bool openDatabase(const QString& dataDir, OpenFailure* failure)
 {
-    releaseInstanceLock();
-    if (!makeDirectory(dataDir))
-        return refuse(failure, kOpenFailure);
+    // Nothing below may touch the file while an earlier session still has it open.
+    closeDatabase();
     const QString path = dataDir + "/" + kDatabaseFile;
+    if (!makeDirectory(dataDir))
+        return refuse(failure, Refusal::FolderNotMade, path);
     // The error log must be in place before the process opens its first connection.
     SessionGuard::installErrorLog();
     if (!QFileInfo::exists(path)) {
@@ -201,15 +273,25 @@ bool openDatabase(const QString& dataDir, QString* failure)
         const bool made = createDatabaseFile(path);
         SessionGuard::setArmed(true);
         if (!made)
-            return refuse(failure, kOpenFailure);
+            return refuse(failure, Refusal::NotCreated, path);
     }
-    const FileCheck check = checkDatabaseFile(path);
-    if (check == FileCheck::NotADatabase)
-        return refuse(failure, kOpenFailure);
+    switch (checkDatabaseFile(path)) {
+    case FileCheck::Missing:
+    case FileCheck::NotADatabase:
+        return refuse(failure, Refusal::NotADatabase, path);
+    case FileCheck::Unreadable:
+        return refuse(failure, Refusal::Unreadable, path);
+    case FileCheck::Empty:
+        return refuse(failure, Refusal::Empty, path);
+    case FileCheck::Damaged:
+        return refuse(failure, Refusal::Damaged, path);
+    case FileCheck::Sound:
+        break;
+    }
     // SQLite itself would open such a file read-only and let every write fail
     // one by one; better to say so before anything is shown.
-    if (check == FileCheck::Sound && (!mayWrite(path) || !mayWrite(dataDir)))
-        return refuse(failure, readOnlyFailure(path));
+    if (!mayWrite(path) || !mayWrite(dataDir))
+        return refuse(failure, Refusal::ReadOnly, path);
 
     SessionGuard::setArmed(false);
     takeInstanceLock(dataDir);
@@ -228,38 +310,19 @@ bool openDatabase(const QString& dataDir, QString* failure)
     if (!sound) {
         closeDatabase();
         SessionGuard::setArmed(true);
-        return refuse(failure, kOpenFailure);
+        return refuse(failure, Refusal::Damaged, path);
     }
     QSqlDatabase db = QSqlDatabase::database();
-    // Write-ahead logging lets a second VESK read and write while this one holds
-    // queries open; FULL makes a commit durable before the statement returns.
-    QSqlQuery(db).exec("PRAGMA journal_mode=WAL");
+    // The collection is this one file, so that a copy or a sync of VESK.db holds
+    // every change, also on network file systems. A file left in write-ahead
+    // logging by an earlier version cannot leave it while another VESK has it
+    // open; it does at a later start. FULL makes a commit durable before the
+    // statement returns.
+    QSqlQuery(db).exec("PRAGMA journal_mode=DELETE");
     QSqlQuery(db).exec("PRAGMA synchronous=FULL");
     SessionGuard::guard(db);
     SessionGuard::setArmed(true);
     return true;
-}
-
-bool copyFileKeepingTime(const QString& from, const QString& to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QFile::remove(to);
-    QFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    bool ok = true;
-    QByteArray chunk;
-    while (ok && !(chunk = source.read(1 << 20)).isEmpty())
-        ok = target.write(chunk) == chunk.size();
-    ok = ok && source.error() == QFileDevice::NoError && target.flush();
-    if (ok)
-        ok = target.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    target.close();
-    if (!ok)
-        QFile::remove(to);
-    return ok;
 }
 
 void prepareSchema(const QString& dataDir)
@@ -279,10 +342,7 @@ void prepareSchema(const QString& dataDir)
 
     const SchemaScripts scripts = generateScripts();
     if (scripts.upgrade != readText(schemaDir + "/U_script.sql")) {
-        // The byte copy must hold every committed page, also those still in the log.
-        QSqlQuery(db).exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        copyFileKeepingTime(dataDir + "/" + kDatabaseFile,
-                            backupDir + "/" + kDatabaseFile + ".bck" + version);
+        copyDatabase(db, backupDir + "/" + kDatabaseFile + ".bck" + version);
         runScript(scripts.upgrade, db);
         QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
     }

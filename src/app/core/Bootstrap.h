@@ -9,8 +9,21 @@ namespace Bootstrap {
 inline constexpr char kDatabaseFile[] = "VESK.db";
 inline constexpr char kOpenFailure[] = "Can't create or open database file\n";
 
-// Written to standard output, and shown, when VESK.db or its directory may not be written.
+// Written to standard output when VESK.db or its directory may not be written.
 QString readOnlyFailure(const QString& databasePath);
+
+// Why VESK.db cannot be used.
+enum class Refusal { FolderNotMade, NotCreated, Unreadable, NotADatabase, Empty, Damaged, ReadOnly };
+struct OpenFailure
+{
+    Refusal reason = Refusal::NotCreated;
+    QString databasePath;
+    // What goes to standard output: kOpenFailure, or readOnlyFailure() for a file
+    // that may not be written.
+    QString printed() const;
+    // For a box: the file on the first line, the reason in plain words on the second.
+    QString shown() const;
+};
 
 // H/.upp/T: H from HOME ("/root" when unset), T the program's file name without
 // directory and extension.
@@ -20,7 +33,7 @@ QString dataDirectory(const QString& programPath);
 bool makeDirectory(const QString& path);
 
 // What the start-up check finds in an existing VESK.db, before SQLite opens it.
-enum class FileCheck { Missing, Sound, NotADatabase };
+enum class FileCheck { Missing, Sound, NotADatabase, Unreadable, Empty, Damaged };
 // Cheap and independent of the file's size: the header must be SQLite's, the page
 // size valid and the file as long as its header says (a -wal or -journal file
 // beside it may still hold the rest, which SQLite recovers on opening).
@@ -29,20 +42,16 @@ FileCheck checkDatabaseFile(const QString& path);
 // Opens (or creates) VESK.db in the data directory as the default session and
 // checks that it reads as a database: the header, the schema, that VESK may
 // write there and, when an upgrade is due (which copies the file into "backup"
-// and writes to it), the whole file. Only then does the session switch to write-ahead logging with
-// synchronous commits and the wait for another VESK. False when that fails, with
-// the text to write to standard output in `failure` (kOpenFailure, or the
-// read-only message); a refused file is left exactly as it was.
-bool openDatabase(const QString& dataDir, QString* failure = nullptr);
+// and writes to it), the whole file. Only then does the session take the
+// rollback journal with synchronous commits and the wait for another VESK. False
+// when that fails, with the reason in `failure`; a refused file is left exactly
+// as it was.
+bool openDatabase(const QString& dataDir, OpenFailure* failure = nullptr);
 
 // Reads the stored version, makes "backup" and "schema", and runs the upgrade
 // and index scripts when they differ from the saved copies (with a backup copy
 // of the database before an upgrade), then saves the scripts.
 void prepareSchema(const QString& dataDir);
-
-// Byte copy that keeps the source's modification time; a copy that fails while
-// being written is removed.
-bool copyFileKeepingTime(const QString& from, const QString& to);
 
 // Compaction at exit pays off only when at least a quarter of the file, or at
 // least this much, is free pages.
