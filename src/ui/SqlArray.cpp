@@ -5,7 +5,7 @@
 #include "ui/ColumnMap.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
-#include "ui/core/Convert.h"
+#include "db/Convert.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
