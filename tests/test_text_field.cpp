@@ -157,7 +157,13 @@ private slots:
         QVERIFY(sqlExec("update T set NAME = NULL where ID = ?", {id}));
         QVERIFY(map.load("T", id));
         QCOMPARE(field.text(), QString());
+        // Shown as the empty text, kept as stored while the user leaves it alone...
         QVERIFY(map.update("T", id));
+        QCOMPARE(sqlRows("select NAME from T where ID = ?", {id}), QStringList{"<null>"});
+        // ... and written as the empty text, not NULL, by a map that loaded nothing.
+        ColumnMap fresh;
+        fresh.add("NAME", &field);
+        QVERIFY(fresh.update("T", id));
         QCOMPARE(sqlRows("select NAME from T where ID = ?", {id}), QStringList{""});
     }
 
