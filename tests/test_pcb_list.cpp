@@ -262,6 +262,38 @@ private slots:
         QCOMPARE(title, QString("Edit PCB"));
     }
 
+    // A fault set of thousands of categories passes 32767 characters; it is stored
+    // whole, its last tick included, and the filter finds it.
+    void faultSetOfThousandsOfCategoriesKeepsItsLastTick()
+    {
+        QVERIFY(sqlExec("delete from PCB_FAULT"));
+        QVERIFY(sqlExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+                        "insert into PCB_FAULT (ID, LABEL) select i, printf('Fault %04d', i) from n"));
+        PcbsDlg dlg;
+        pushModalHandler([this](QDialog& d) {
+            auto& p = static_cast<PcbDlg&>(d);
+            p.DL_Game->setCurrentIndex(p.DL_Game->findKey(m_outrun));
+            p.findChild<QCheckBox*>("fault_5000")->click();
+            QTest::mouseClick(p.ok, Qt::LeftButton);
+        });
+        dlg.actCreate->trigger();
+        const qint64 board = sqlValue("select max(ID) from PCB").toLongLong();
+        const QString faults = sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString();
+        QVERIFY2(faults.size() > 32767, qPrintable(QString::number(faults.size())));
+        QVERIFY(faults.startsWith("1:0;2:0;"));
+        QVERIFY(faults.endsWith(";4999:0;5000:1;"));
+        QCOMPARE(faults.count(';'), 5000);
+        QCOMPARE(sqlValue("select PCB_ORIGIN_FAULT_OPTION from PCB where ID = ?", {board}).toString(),
+                 faults);
+
+        // Opened again and confirmed, the set stays whole.
+        pushModalHandler([](QDialog& d) { QTest::mouseClick(static_cast<PcbDlg&>(d).ok, Qt::LeftButton); });
+        dlg.EditPcb(board);
+        QCOMPARE(sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString(), faults);
+        faultBox(dlg, 5000)->click();
+        QCOMPARE(tags(dlg), QStringList{""});
+    }
+
     void quotesInNamesAreListed()
     {
         Fixture::board(Fixture::game(Fixture::maker("D'Arcy's"), "Joe's \"Garage\""), 1, 3, "q");
