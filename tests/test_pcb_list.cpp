@@ -3,8 +3,10 @@
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
 #include "support/BoardFixtures.h"
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/DropList.h"
+#include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
@@ -292,6 +294,33 @@ private slots:
         QCOMPARE(sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString(), faults);
         faultBox(dlg, 5000)->click();
         QCOMPARE(tags(dlg), QStringList{""});
+    }
+
+    // Return on a row opens that board as a double click does; it never closes the
+    // window, which has no default button at all.
+    void returnOpensTheBoardUnderTheCursor()
+    {
+        PcbsDlg dlg;
+        QVERIFY(showActive(dlg));
+        QList<qint64> opened;
+        auto record = [&opened](QDialog& d) {
+            opened << static_cast<PcbDlg&>(d).E_PcbId->value().toLongLong();
+            d.reject();
+        };
+        // No row yet: nothing opens, nothing closes.
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Return);
+        clickRow(dlg, 1);
+        pushModalHandler(record);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Return);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Down);
+        pushModalHandler(record);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(opened, (QList<qint64>{m_b1, m_b2}));
+        QCOMPARE(pendingModalHandlers(), 0);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
     }
 
     void quotesInNamesAreListed()
