@@ -288,10 +288,16 @@ private slots:
         QCOMPARE(sqlValue("select PCB_ORIGIN_FAULT_OPTION from PCB where ID = ?", {board}).toString(),
                  faults);
 
-        // Opened again and confirmed, the set stays whole.
-        pushModalHandler([](QDialog& d) { QTest::mouseClick(static_cast<PcbDlg&>(d).ok, Qt::LeftButton); });
+        // Opened again and confirmed, the set stays whole; the original faults take a tick too.
+        pushModalHandler([](QDialog& d) {
+            auto& p = static_cast<PcbDlg&>(d);
+            p.findChild<QCheckBox*>("originFault_4999")->click();
+            QTest::mouseClick(p.ok, Qt::LeftButton);
+        });
         dlg.EditPcb(board);
         QCOMPARE(sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString(), faults);
+        QCOMPARE(sqlValue("select PCB_ORIGIN_FAULT_OPTION from PCB where ID = ?", {board}).toString(),
+                 QString(faults).replace(";4999:0;", ";4999:1;"));
         faultBox(dlg, 5000)->click();
         QCOMPARE(tags(dlg), QStringList{""});
     }
