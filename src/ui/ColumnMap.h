@@ -13,10 +13,10 @@
 //
 // A control's value: a widget with a QVariant property "value" (DropList,
 // DateField, IntField, TextField ...) gives and takes that, NULL included; a
-// QLineEdit its text; a QPlainTextEdit its text with each line break as "\n" (and
-// non-breaking spaces kept); a QCheckBox "1" or "0"; a
-// QDateTimeEdit its date-time as stored text. QDate values are stored as date
-// text, QDateTime values as date-time text.
+// QLineEdit its text; a QPlainTextEdit its text with each line break as "\n" and
+// non-breaking spaces kept; a QCheckBox "1" or "0"; a QDateTimeEdit its date-time
+// as stored text. QDate values are stored as date text, QDateTime values as
+// date-time text.
 class ColumnMap
 {
 public:

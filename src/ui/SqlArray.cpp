@@ -1,8 +1,8 @@
 #include "ui/SqlArray.h"
 
+#include "db/Convert.h"
 #include "db/Transaction.h"
 
-#include "db/Convert.h"
 #include "ui/ColumnMap.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
