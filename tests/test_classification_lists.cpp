@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -274,7 +275,7 @@ private slots:
             QCOMPARE(t->item(7, PcbStateDlg::Label)->foreground().style(), Qt::NoBrush);
             QCOMPARE(t->item(7, PcbStateDlg::Label)->background().style(), Qt::NoBrush);
             QVERIFY(!d->picker(7, PcbStateDlg::Paper)->color().isValid());
-            QCOMPARE(contextMenu(*t, 2, ""), (QStringList{"Append", "Edit"}));
+            QCOMPARE(contextMenu(*t, 2, ""), (QStringList{"Append", "Edit", "Delete state"}));
             QObject::connect(d, &QDialog::finished, [&](int r) { result = r; });
             QTest::mouseClick(d->BTN_Close, Qt::LeftButton);
         });
@@ -355,25 +356,135 @@ private slots:
                  QVariant("Waiting for a 68000; don't touch"));
     }
 
-    void appendAddsARealState()
+    // "Append" stores a state only once its label is confirmed with a text; Escape or
+    // an empty label leaves nothing behind, on screen or in the table.
+    void appendStoresAStateOnceItHasALabel()
     {
         PcbStateDlg d;
         QVERIFY(showActive(d));
-        contextMenu(*d.TAB_pcbStateArray, -1, "Append");
-        QCOMPARE(d.TAB_pcbStateArray->rowCount(), 9);
-        const QVariant id = sqlValue("select max(ID) from PCB_STATE");
-        QCOMPARE(sqlRows("select LABEL, INK, PAPER from PCB_STATE where ID = ?", {id}),
-                 QStringList{"New state|-1|-1"});
+        QTableWidget* t = d.TAB_pcbStateArray;
+        for (const bool escape : {true, false}) {
+            contextMenu(*t, -1, "Append");
+            QCOMPARE(t->rowCount(), 9);
+            QCOMPARE(sqlValue("select count(*) from PCB_STATE"), QVariant(8));
+            QLineEdit* editor = stateEditor(d);
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QString());
+            if (escape) {
+                QTest::keyClicks(editor, "Half typed");
+                QTest::keyClick(editor, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            QApplication::processEvents(); // the table commits an in-place edit from its event loop
+            QCOMPARE(t->rowCount(), 8);
+            QCOMPARE(sqlValue("select count(*) from PCB_STATE"), QVariant(8));
+        }
+
+        contextMenu(*t, -1, "Append");
         QLineEdit* editor = stateEditor(d);
         QVERIFY(editor);
-        editor->setText("Sent for repair");
+        QTest::keyClicks(editor, "Sent for repair");
         QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents(); // the table commits an in-place edit from its event loop
+        QApplication::processEvents();
+        const QVariant id = sqlValue("select max(ID) from PCB_STATE");
+        QCOMPARE(sqlRows("select LABEL, INK, PAPER from PCB_STATE where ID = ?", {id}),
+                 QStringList{"Sent for repair|-1|-1"});
+        QCOMPARE(t->item(8, PcbStateDlg::Key)->data(Qt::DisplayRole), id);
         nextColourDialog(QColor(0, 0, 255));
         QTest::mouseClick(d.picker(8, PcbStateDlg::Paper), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(sqlRows("select LABEL, INK, PAPER from PCB_STATE where ID = ?", {id}),
                  QStringList{"Sent for repair|-1|16711680"});
         QCOMPARE(sqlValue("select count(*) from PCB_STATE"), QVariant(9));
+    }
+
+    // Showing the states writes nothing, however odd the stored values; a user's
+    // change writes that state, and what the user left alone goes back as stored.
+    void openingWritesNothing()
+    {
+        QVERIFY(sqlExec("update PCB_STATE set LABEL = '' where ID = 1"));
+        QVERIFY(sqlExec("update PCB_STATE set INK = -7 where ID = 2"));
+        QVERIFY(sqlExec("update PCB_STATE set PAPER = 33554431 where ID = 3"));
+        QVERIFY(sqlExec("update PCB_STATE set LABEL = NULL, INK = NULL where ID = 4"));
+        QVERIFY(sqlExec("create table WRITES (ID integer)"));
+        QVERIFY(sqlExec("create trigger COUNT_WRITES after update on PCB_STATE "
+                        "begin insert into WRITES values (new.ID); end"));
+        const QString state = "select ID, quote(LABEL), quote(INK), quote(PAPER) from PCB_STATE order by ID";
+        QStringList expected = sqlRows(state);
+        PcbStateDlg d;
+        QVERIFY(showActive(d));
+        QApplication::processEvents();
+        QCOMPARE(sqlRows("select ID from WRITES"), QStringList{});
+        QCOMPARE(sqlRows(state), expected);
+
+        nextColourDialog(QColor(0, 0, 255));
+        QTest::mouseClick(d.picker(rowOfState(d, 2), PcbStateDlg::Paper), Qt::LeftButton, {}, QPoint(4, 4));
+        QTableWidget* t = d.TAB_pcbStateArray;
+        doubleClickCell(*t, rowOfState(d, 3), PcbStateDlg::Label);
+        QLineEdit* editor = stateEditor(d);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, " (checked)");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(sqlRows("select ID from WRITES order by rowid"), (QStringList{"2", "3"}));
+        expected[1] = "2|'Working with things to be done'|-7|16711680";
+        expected[2] = "3|'Incomplete (checked)'|16777215|33554431";
+        QCOMPARE(sqlRows(state), expected);
+    }
+
+    // "Delete state" removes a state no board is in, after the usual question; a
+    // state in use is refused.
+    void deleteStateUnlessABoardIsInIt()
+    {
+        QVERIFY(sqlExec("insert into PCB (ID, PCB_STATE_ID) values (1, 2)"));
+        PcbStateDlg d;
+        QVERIFY(showActive(d));
+        QTableWidget* t = d.TAB_pcbStateArray;
+        contextMenu(*t, rowOfState(d, 2), "Delete state");
+        QCOMPARE(Prompt::shownTexts(),
+                 QStringList{"Entry can't be deleted, at least one record is using it."});
+        QCOMPARE(Prompt::history().first().kind, Prompt::Kind::Information);
+        QCOMPARE(t->rowCount(), 8);
+
+        Prompt::clearHistory();
+        Prompt::scriptAnswers({Prompt::Answer::Cancel});
+        contextMenu(*t, rowOfState(d, 3), "Delete state");
+        QCOMPARE(shownQuestions(), QStringList{"Do you really want to delete the selected record ?"});
+        QCOMPARE(Prompt::history().first().buttons, Prompt::Buttons::OkCancel);
+        QCOMPARE(sqlValue("select count(*) from PCB_STATE"), QVariant(8));
+
+        Prompt::scriptAnswers({Prompt::Answer::Ok});
+        contextMenu(*t, rowOfState(d, 3), "Delete state");
+        QCOMPARE(sqlRows("select ID from PCB_STATE where ID in (2, 3)"), QStringList{"2"});
+        QCOMPARE(t->rowCount(), 7);
+        QCOMPARE(rowOfState(d, 3), -1);
+        QCOMPARE(sqlValue("select PCB_STATE_ID from PCB"), QVariant(2));
+    }
+
+    // The in-place editors of the classification lists take labels of any length.
+    void labelsOfAnyLength()
+    {
+        const QString label = QString(39995, QChar('L')) + "12345";
+        QGuiApplication::clipboard()->setText(label);
+        for (const QString table : {"PCB_TYPE", "PCB_FAULT"}) {
+            auto d = makeLabelList(table);
+            QVERIFY(showActive(*d));
+            contextMenu(labels(*d), 0, "Insert record");
+            QTest::keyClick(labelEditor(labels(*d)), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(labelEditor(labels(*d)), Qt::Key_Return);
+            QCOMPARE(sqlValue("select count(*) from " + table + " where LABEL = ?", {label}), QVariant(1));
+        }
+        PcbStateDlg d;
+        QVERIFY(showActive(d));
+        doubleClickCell(*d.TAB_pcbStateArray, 0, PcbStateDlg::Label);
+        QLineEdit* editor = stateEditor(d);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(sqlValue("select LABEL from PCB_STATE where ID = 1").toString(), label);
     }
 
     void cellDisplayFillsTheCellWithItsColour()

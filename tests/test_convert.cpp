@@ -1,6 +1,6 @@
+#include "db/Convert.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
 #include "support/TestSupport.h"
-#include "ui/core/Convert.h"
 
 #include <QTest>
 
@@ -56,23 +56,30 @@ private slots:
 
     void renamedOrDeletedMakerShowsOldNameUntilTheFlush_data()
     {
-        QTest::addColumn<int>("seconds");
+        // The first format happens at `start` ms past 10:00:00, the second `later` ms after that.
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("later");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("just after") << 1 << "Capcom";
-        QTest::newRow("600 s exactly") << 600 << "Capcom";
-        QTest::newRow("clock set back") << -3600 << "Capcom";
-        QTest::newRow("601 s") << 601 << "CAPCOM Co., Ltd.";
+        QTest::newRow("just after") << 0 << 1000 << "Capcom";
+        QTest::newRow("600 s exactly") << 0 << 600000 << "Capcom";
+        QTest::newRow("clock set back") << 0 << -3600000 << "Capcom";
+        QTest::newRow("601 s") << 0 << 601000 << "CAPCOM Co., Ltd.";
+        // Whole seconds count: 10:00:00.900 to 10:10:01.100 is 601 seconds, though only 600.2 pass.
+        QTest::newRow("601 whole seconds") << 900 << 600200 << "CAPCOM Co., Ltd.";
+        QTest::newRow("600 whole seconds") << 100 << 600800 << "Capcom";
     }
     void renamedOrDeletedMakerShowsOldNameUntilTheFlush()
     {
-        QFETCH(int, seconds);
+        QFETCH(int, start);
+        QFETCH(int, later);
         QFETCH(QString, shown);
+        m_now = m_now.addMSecs(start);
         const auto& lookup = LookupMAKERIDMAKER_NAME::instance();
         QCOMPARE(lookup.format(1), QVariant("Capcom"));
         QCOMPARE(lookup.format(2), QVariant("Konami"));
         QVERIFY(sqlExec("update MAKER set MAKER_NAME = 'CAPCOM Co., Ltd.' where ID = 1"));
         QVERIFY(sqlExec("delete from MAKER where ID = 2"));
-        m_now = m_now.addSecs(seconds);
+        m_now = m_now.addMSecs(later);
         QCOMPARE(lookup.format(1), QVariant(shown));
         QCOMPARE(lookup.format(2), QVariant(shown == "Capcom" ? "Konami" : ""));
     }

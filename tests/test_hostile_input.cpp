@@ -122,13 +122,13 @@ private slots:
                                   << "Namco Galaga '88.txt";
         QTest::newRow("slashes and parents") << "../../etc"
                                              << "/passwd"
-                                             << "___.._etc _passwd.txt";
+                                             << ".._.._etc _passwd.txt";
         QTest::newRow("leading dash") << "-rf"
                                       << "Pac-Man"
-                                      << "_rf Pac-Man.txt";
+                                      << "-rf Pac-Man.txt";
         QTest::newRow("only dots") << ".."
                                    << "..."
-                                   << "__ ....txt";
+                                   << ".. ....txt";
         QTest::newRow("line break and tab") << "Data\nEast"
                                             << "Bad\tDudes"
                                             << "Data_East Bad_Dudes.txt";

@@ -4,9 +4,12 @@
 #include "support/TestSupport.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunModal.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -48,13 +51,38 @@ private slots:
         QCOMPARE(entries(top[0]->menu()->actions()),
                  QStringList({"Manufacturers", "Games", "Locations", "Origins", "Pinouts", "-", "Exit"}));
         QCOMPARE(entries(top[1]->menu()->actions()), QStringList({"PCB list"}));
-        QCOMPARE(entries(top[2]->menu()->actions()), QStringList({"Default values>", "Reset initial faults"}));
+        QCOMPARE(entries(top[2]->menu()->actions()),
+                 QStringList({"Default values>", "Reset initial faults"}));
         QCOMPARE(entries(top[2]->menu()->actions()[0]->menu()->actions()),
                  QStringList({"PCB Faults", "PCB States", "PCB Types"}));
         for (QAction* a : w.findChildren<QAction*>()) {
             QVERIFY(a->isEnabled());
             QVERIFY(a->shortcut().isEmpty());
             QVERIFY(a->icon().isNull());
+        }
+    }
+
+    // No list window has a default button: Return in a list never closes it.
+    void listWindowsHaveNoDefaultButton()
+    {
+        TestDatabase db;
+        VESK w;
+        for (const char* entry : {"Manufacturers", "Games", "Locations", "Origins", "Pinouts", "PCB list",
+                                  "PCB Faults", "PCB States", "PCB Types"}) {
+            bool ran = false;
+            pushModalHandler([&](QDialog& d) {
+                ran = true;
+                d.show();
+                QApplication::setActiveWindow(&d);
+                for (QPushButton* b : d.findChildren<QPushButton*>())
+                    QVERIFY2(!b->isDefault() && !b->autoDefault(),
+                             qPrintable(QString(entry) + " " + b->text()));
+                QTest::keyClick(&d, Qt::Key_Return);
+                QVERIFY2(d.isVisible() && d.result() == 0, entry);
+                d.done(999);
+            });
+            w.menuAction(entry)->trigger();
+            QVERIFY2(ran, entry);
         }
     }
 
@@ -99,24 +127,28 @@ private slots:
         Prompt::scriptAnswers({Answer::Yes});
         w.menuAction("Reset initial faults")->trigger();
         QCOMPARE(Prompt::shownTexts(),
-                 QStringList({"Do you want to replace initial fault data for each pcb by its current fault value ?",
-                              "Done."}));
+                 QStringList(
+                     {"Do you want to replace initial fault data for each pcb by its current fault value ?",
+                      "Done."}));
         QCOMPARE(Prompt::history()[0].buttons, Prompt::Buttons::YesNo);
         QCOMPARE(Prompt::history()[1].kind, Prompt::Kind::Information);
 
-        QVERIFY(sqlExec("insert into PCB (PCB_FAULT_OPTION, PCB_ORIGIN_FAULT_OPTION) values ('1:1;2:0;', '1:0;2:1;')"));
+        QVERIFY(sqlExec(
+            "insert into PCB (PCB_FAULT_OPTION, PCB_ORIGIN_FAULT_OPTION) values ('1:1;2:0;', '1:0;2:1;')"));
         QVERIFY(sqlExec("insert into PCB (PCB_FAULT_OPTION, PCB_ORIGIN_FAULT_OPTION) values (NULL, '1:1;')"));
 
         Prompt::clearHistory();
         Prompt::scriptAnswers({Answer::No});
         w.menuAction("Reset initial faults")->trigger();
         QCOMPARE(Prompt::shownTexts().last(), QString("Operation cancelled"));
-        QCOMPARE(sqlRows("select PCB_ORIGIN_FAULT_OPTION from PCB order by ID"), QStringList({"1:0;2:1;", "1:1;"}));
+        QCOMPARE(sqlRows("select PCB_ORIGIN_FAULT_OPTION from PCB order by ID"),
+                 QStringList({"1:0;2:1;", "1:1;"}));
 
         Prompt::scriptAnswers({Answer::Yes});
         w.menuAction("Reset initial faults")->trigger();
         QCOMPARE(Prompt::shownTexts().last(), QString("Done."));
-        QCOMPARE(sqlRows("select PCB_ORIGIN_FAULT_OPTION from PCB order by ID"), QStringList({"1:1;2:0;", "<null>"}));
+        QCOMPARE(sqlRows("select PCB_ORIGIN_FAULT_OPTION from PCB order by ID"),
+                 QStringList({"1:1;2:0;", "<null>"}));
     }
 
     void constructionSetsTheDateConventions()

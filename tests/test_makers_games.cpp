@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -35,6 +36,16 @@ QStringList column(const SqlArray& t, int c)
 QLineEdit* nameEditor(SqlArray& t)
 {
     return qobject_cast<QLineEdit*>(t.editor(t.columnCount() - 1));
+}
+
+// Pastes a text into the open name editor (Ctrl+V) and presses Enter.
+void pasteName(SqlArray& t, const QString& name)
+{
+    QLineEdit* e = nameEditor(t);
+    QVERIFY(e);
+    QGuiApplication::clipboard()->setText(name);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Return);
 }
 
 // Types a name into the open name editor and presses Enter.
@@ -432,6 +443,37 @@ private slots:
         m_now = m_now.addSecs(601);
         t.query();
         QCOMPARE(t.text(0, 0), QString("Konami Industry"));
+    }
+
+    // The name editors take texts of any length: nothing is cut at a line edit's 32767,
+    // neither a pasted name nor one added to an existing long name.
+    void namesOfAnyLength()
+    {
+        const QString name = QString(39990, QChar('N')) + "0123456789";
+        QVERIFY(sqlExec("insert into MAKER (ID, MAKER_NAME) values (1, 'Konami')"));
+        {
+            MakerDlg d;
+            QVERIFY(showActive(d));
+            contextMenu(*d.TAB_maker, -1, "Add");
+            pasteName(*d.TAB_maker, name);
+            QCOMPARE(sqlValue("select MAKER_NAME from MAKER where ID = 2").toString(), name);
+            QCOMPARE(d.TAB_maker->text(1, 0), name);
+            // Appending to the stored name: the editor holds it whole and takes more.
+            contextMenu(*d.TAB_maker, 1, "Edit");
+            QLineEdit* e = nameEditor(*d.TAB_maker);
+            QCOMPARE(e->text(), name);
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, "!");
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(sqlValue("select MAKER_NAME from MAKER where ID = 2").toString(), name + "!");
+        }
+        GameDlg d;
+        QVERIFY(showActive(d));
+        contextMenu(*d.TAB_game, -1, "Add");
+        qobject_cast<QComboBox*>(d.TAB_game->editor(0))->setCurrentIndex(0);
+        pasteName(*d.TAB_game, name);
+        QCOMPARE(sqlRows("select MAKER_ID, length(GAME_NAME), substr(GAME_NAME, -10) from GAME"),
+                 QStringList{"1|40000|0123456789"});
     }
 
     void removalIsRefusedWhileABoardUsesTheGame()

@@ -3,8 +3,10 @@
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
 #include "support/BoardFixtures.h"
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/DropList.h"
+#include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
@@ -260,6 +262,71 @@ private slots:
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(title, QString("Edit PCB"));
+    }
+
+    // A fault set of thousands of categories passes 32767 characters; it is stored
+    // whole, its last tick included, and the filter finds it.
+    void faultSetOfThousandsOfCategoriesKeepsItsLastTick()
+    {
+        QVERIFY(sqlExec("delete from PCB_FAULT"));
+        QVERIFY(sqlExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+                        "insert into PCB_FAULT (ID, LABEL) select i, printf('Fault %04d', i) from n"));
+        PcbsDlg dlg;
+        pushModalHandler([this](QDialog& d) {
+            auto& p = static_cast<PcbDlg&>(d);
+            p.DL_Game->setCurrentIndex(p.DL_Game->findKey(m_outrun));
+            p.findChild<QCheckBox*>("fault_5000")->click();
+            QTest::mouseClick(p.ok, Qt::LeftButton);
+        });
+        dlg.actCreate->trigger();
+        const qint64 board = sqlValue("select max(ID) from PCB").toLongLong();
+        const QString faults = sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString();
+        QVERIFY2(faults.size() > 32767, qPrintable(QString::number(faults.size())));
+        QVERIFY(faults.startsWith("1:0;2:0;"));
+        QVERIFY(faults.endsWith(";4999:0;5000:1;"));
+        QCOMPARE(faults.count(';'), 5000);
+        QCOMPARE(sqlValue("select PCB_ORIGIN_FAULT_OPTION from PCB where ID = ?", {board}).toString(),
+                 faults);
+
+        // Opened again and confirmed, the set stays whole; the original faults take a tick too.
+        pushModalHandler([](QDialog& d) {
+            auto& p = static_cast<PcbDlg&>(d);
+            p.findChild<QCheckBox*>("originFault_4999")->click();
+            QTest::mouseClick(p.ok, Qt::LeftButton);
+        });
+        dlg.EditPcb(board);
+        QCOMPARE(sqlValue("select PCB_FAULT_OPTION from PCB where ID = ?", {board}).toString(), faults);
+        QCOMPARE(sqlValue("select PCB_ORIGIN_FAULT_OPTION from PCB where ID = ?", {board}).toString(),
+                 QString(faults).replace(";4999:0;", ";4999:1;"));
+        faultBox(dlg, 5000)->click();
+        QCOMPARE(tags(dlg), QStringList{""});
+    }
+
+    // Return on a row opens that board as a double click does; it never closes the
+    // window, which has no default button at all.
+    void returnOpensTheBoardUnderTheCursor()
+    {
+        PcbsDlg dlg;
+        QVERIFY(showActive(dlg));
+        QList<qint64> opened;
+        auto record = [&opened](QDialog& d) {
+            opened << static_cast<PcbDlg&>(d).E_PcbId->value().toLongLong();
+            d.reject();
+        };
+        // No row yet: nothing opens, nothing closes.
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Return);
+        clickRow(dlg, 1);
+        pushModalHandler(record);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Return);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Down);
+        pushModalHandler(record);
+        QTest::keyClick(dlg.TAB_pcbs, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(opened, (QList<qint64>{m_b1, m_b2}));
+        QCOMPARE(pendingModalHandlers(), 0);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
     }
 
     void quotesInNamesAreListed()

@@ -400,6 +400,47 @@ private slots:
         clearModalHandlers();
     }
 
+    // Edit and OK with nothing touched writes nothing back: the stored bytes stay,
+    // even those the editor shows another way (a non-breaking space, CR LF, a lone CR).
+    // A changed field is written alone, with the non-breaking space the user typed.
+    void editWritesOnlyTheChangedFields_data() { addKinds(); }
+    void editWritesOnlyTheChangedFields()
+    {
+        QFETCH(QString, kind);
+        const ListKind k = listKind(kind);
+        QStringList marks, hexes;
+        QVariantList stored;
+        for (int i = 0; i < k.columns.size(); ++i) {
+            marks << "?";
+            hexes << "hex(" + k.columns[i] + ")";
+            stored << QString("Shelf\u00a0%1\r\nleft\rright").arg(i);
+        }
+        QVERIFY(sqlExec("insert into " + k.table + " (" + k.columns.join(",") + ") values (" +
+                            marks.join(",") + ")",
+                        stored));
+        const QString bytes = "select " + hexes.join(",") + " from " + k.table;
+        const QStringList before = sqlRows(bytes);
+        auto d = makeList(kind);
+        SqlArray& t = listTable(*d, k);
+        nextRecordDialog({}, true);
+        doubleClickCell(t, 0, 1);
+        QCOMPARE(pendingModalHandlers(), 0);
+        QCOMPARE(sqlRows(bytes), before);
+
+        pushModalHandler([](QDialog& dlg) {
+            auto* first = qobject_cast<QPlainTextEdit*>(dlg.focusWidget());
+            QVERIFY(first);
+            first->selectAll();
+            QTest::keyClicks(first, "Hall\u00a0A");
+            QTest::mouseClick(dlg.findChild<QPushButton*>("ok"), Qt::LeftButton);
+        });
+        doubleClickCell(t, 0, 1);
+        QCOMPARE(pendingModalHandlers(), 0);
+        QStringList expected = before.first().split('|');
+        expected[0] = QString::fromLatin1(QString("Hall\u00a0A").toUtf8().toHex().toUpper());
+        QCOMPARE(sqlRows(bytes), QStringList{expected.join('|')});
+    }
+
     void removeLeavesStaleIdentifiersOnBoards_data()
     {
         QTest::addColumn<QString>("kind");

@@ -94,10 +94,16 @@ private slots:
                                << "Data East Bad Dudes _ Dragon Ninja.txt";
         QTest::newRow("parent path") << "../.."
                                      << "x"
-                                     << "___.. x.txt";
+                                     << ".._.. x.txt";
         QTest::newRow("nul") << QString("Ta") + QChar(0) + "ito"
                              << "Qix"
                              << "Ta_ito Qix.txt";
+        QTest::newRow("leading dot") << ".38 Special"
+                                     << "Shooter"
+                                     << ".38 Special Shooter.txt";
+        QTest::newRow("leading dash") << "-=Atari=-"
+                                      << "Pong"
+                                      << "-=Atari=- Pong.txt";
         QTest::newRow("quote") << "D'Arcy"
                                << "Joe's"
                                << "D'Arcy Joe's.txt";
@@ -131,16 +137,36 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
-    void boardWithoutGameIsReported()
+    // A board whose game or maker row is missing has no file name: nothing is
+    // written, and the failure names the empty file.
+    void boardWithoutGameOrMakerGetsNoFile_data()
     {
-        const qint64 board = Fixture::board(QVariant(), 1, 1, "lost", "", "");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("no game") << "game";
+        QTest::newRow("game deleted") << "deleted game";
+        QTest::newRow("maker deleted") << "maker";
+    }
+    void boardWithoutGameOrMakerGetsNoFile()
+    {
+        QFETCH(QString, missing);
+        const qint64 game = Fixture::game(m_namco, "Bosconian");
+        const qint64 board = Fixture::board(missing == "game" ? QVariant() : QVariant(game), 1, 1, "lost");
         Fixture::entry(board, 0, "2012-03-02 10:00:00", "Found in a box");
+        if (missing == "deleted game")
+            QVERIFY(sqlExec("delete from GAME where ID = ?", {game}));
+        if (missing == "maker")
+            QVERIFY(sqlExec("delete from MAKER where ID = ?", {m_namco}));
+        PcbsDlg dlg;
+        dlg.setCursorKey(board);
+        QCOMPARE(dlg.cursorKey(), board);
+        for (int twice = 0; twice < 2; ++twice)
+            dlg.actReport->trigger();
+        QCOMPARE(Prompt::shownTexts(), QStringList(2, "File '' couldn't be generated !"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{});
         const PcbReport::Report r = PcbReport::build(board);
-        QCOMPARE(r.fileName, QString(" .txt"));
-        QVERIFY(PcbReport::write(r, QDir::currentPath()));
-        QCOMPARE(readFile(" .txt"),
-                 QByteArray(
-                     " \r\nOriginal fault(s): \r\nAnalysis `& actions :\r\n- Analysis : Found in a box\r\n"));
+        QVERIFY(!r.found);
+        QCOMPARE(r.fileName, QString());
+        QVERIFY(!PcbReport::write(r, QDir::currentPath()));
     }
 
 private:

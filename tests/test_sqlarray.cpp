@@ -3,7 +3,7 @@
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
 #include "ui/SqlArray.h"
-#include "ui/core/Convert.h"
+#include "db/Convert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

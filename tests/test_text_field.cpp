@@ -111,6 +111,22 @@ private slots:
         QCOMPARE(field.text(), QString("12Z"));
     }
 
+    // Without a typed limit a field has none at all: not even a line edit's 32767.
+    void noLimitMeansAnyLength()
+    {
+        TextField field;
+        field.show();
+        field.setFocus();
+        const QString text = QString(40000, QChar('t'));
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text().size(), 40000);
+        QTest::keyClicks(&field, "ag");
+        QCOMPARE(field.text(), text + "ag");
+        field.setValue(text + text);
+        QCOMPARE(field.value().toString().size(), 80000);
+    }
+
     void droppingStopsAtTheLimit()
     {
         // Offscreen there is no drag manager to deliver drops; the handler is called as it would be.
@@ -157,7 +173,13 @@ private slots:
         QVERIFY(sqlExec("update T set NAME = NULL where ID = ?", {id}));
         QVERIFY(map.load("T", id));
         QCOMPARE(field.text(), QString());
+        // Shown as the empty text, kept as stored while the user leaves it alone...
         QVERIFY(map.update("T", id));
+        QCOMPARE(sqlRows("select NAME from T where ID = ?", {id}), QStringList{"<null>"});
+        // ... and written as the empty text, not NULL, by a map that loaded nothing.
+        ColumnMap fresh;
+        fresh.add("NAME", &field);
+        QVERIFY(fresh.update("T", id));
         QCOMPARE(sqlRows("select NAME from T where ID = ?", {id}), QStringList{""});
     }
 

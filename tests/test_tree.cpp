@@ -256,6 +256,46 @@ private slots:
                               "B|0|2012-02-01 09:00:00", "Z under B|1|2012-03-04 10:00:00"}));
     }
 
+    // A date the dialog cannot show (none, or unreadable) stays as stored when the
+    // entry is edited, until the user picks a date.
+    void unreadableDateKeptUnlessChanged_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("unreadable") << QVariant("yesterday");
+        QTest::newRow("out of range") << QVariant("2012-13-45 10:00:00");
+    }
+    void unreadableDateKeptUnlessChanged()
+    {
+        QFETCH(QVariant, stored);
+        const qint64 id = entry(m_board, 0, "2012-03-01 10:00:00", "A");
+        QVERIFY(sqlExec("update PCB_ACTION set ACTION_DATE = ? where ID = ?", {stored, id}));
+        PcbDlg dlg(1);
+        dlg.E_PcbId->setValue(m_board);
+        dlg.show();
+        dlg.LoadTree(int(m_board));
+        select(dlg.TC_AnalysisAction, dlg.treeNode(1));
+        pushModalHandler([](QDialog& d) {
+            auto& a = static_cast<ActionDlg&>(d);
+            QTest::keyClick(a.DE_Comment, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(a.DE_Comment, " checked");
+            QTest::mouseClick(a.ok, Qt::LeftButton);
+        });
+        trigger(dlg, "Edit");
+        QCOMPARE(sqlRows("select COMMENTARY, ACTION_DATE from PCB_ACTION"),
+                 QStringList{"A checked|" + (stored.isNull() ? QString("<null>") : stored.toString())});
+
+        select(dlg.TC_AnalysisAction, dlg.treeNode(1));
+        pushModalHandler([](QDialog& d) {
+            auto& a = static_cast<ActionDlg&>(d);
+            a.E_Time->setDateTime(QDateTime(QDate(2012, 3, 9), QTime(8, 30, 0)));
+            QTest::mouseClick(a.ok, Qt::LeftButton);
+        });
+        trigger(dlg, "Edit");
+        QCOMPARE(sqlRows("select COMMENTARY, ACTION_DATE from PCB_ACTION"),
+                 QStringList{"A checked|2012-03-09 08:30:00"});
+    }
+
     void linkingAnActionDatedEarlierKeepsLinks()
     {
         entry(m_board, 0, "2012-03-01 10:00:00", "A");

@@ -43,6 +43,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
         QObject::connect(
             &SessionGuard::instance(), &SessionGuard::problem, &window,
             [](SessionGuard::Problem problem) { Prompt::warning(SessionGuard::message(problem)); });
+        Prompt::setBeforeWarning([] { SessionGuard::instance().discardPending(); });
         window.setWindowIcon(QIcon(QPixmap::fromImage(MyImages::smallIcon())));
         window.show();
         if (runWindow) {

@@ -43,8 +43,9 @@ QVariant LookupMAKERIDMAKER_NAME::format(const QVariant& value) const
         return QVariant();
     Cache& c = cache();
     const QDateTime t = now();
-    // Exactly 600 seconds, or a clock set back, keeps the cache.
-    if (!c.lastFlush.isValid() || c.lastFlush.secsTo(t) > 600) {
+    // Counted in whole seconds, as the flush time is kept to the second: 12:00:00.900
+    // to 12:10:01.100 is 601 seconds. Exactly 600, or a clock set back, keeps the cache.
+    if (!c.lastFlush.isValid() || t.toSecsSinceEpoch() - c.lastFlush.toSecsSinceEpoch() > 600) {
         c.names.clear();
         c.lastFlush = t;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/Convert.h"
+#include "db/Convert.h"
 
 #include <QDateTime>
 #include <functional>

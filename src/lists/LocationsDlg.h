@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "lists/RecordsWindow.h"
 
 class QPushButton;
 class SqlArray;
@@ -14,13 +14,9 @@ struct WithLocationsLayout
 };
 
 // The locations list: read-only rows, each created and edited in a LocationDlg.
-class LocationsDlg : public QDialog, public WithLocationsLayout
+class LocationsDlg : public RecordsWindow, public WithLocationsLayout
 {
     Q_OBJECT
 public:
     explicit LocationsDlg(QWidget* parent = nullptr);
-
-    void create();
-    void edit();
-    void remove();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/TextRecordForm.h"
 #include "ui/ColumnMap.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class QPushButton;
 
 struct WithOriginLayout
 {
-    static constexpr QSize kSize{400, 200};
+    static constexpr QSize kSize = TextRecordForm::kSize;
     QPlainTextEdit* LE_Name = nullptr;
     QPlainTextEdit* LE_Origin = nullptr;
     QPlainTextEdit* DE_Comment = nullptr;

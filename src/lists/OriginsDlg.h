@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "lists/RecordsWindow.h"
 
 class QPushButton;
 class SqlArray;
@@ -14,13 +14,9 @@ struct WithOriginsLayout
 };
 
 // The origins list: read-only rows, each created and edited in a OriginDlg.
-class OriginsDlg : public QDialog, public WithOriginsLayout
+class OriginsDlg : public RecordsWindow, public WithOriginsLayout
 {
     Q_OBJECT
 public:
     explicit OriginsDlg(QWidget* parent = nullptr);
-
-    void create();
-    void edit();
-    void remove();
 };

@@ -15,7 +15,8 @@ struct WithPcbStatesLayout
 };
 
 // The board states with their colours. A label edited in place or a colour picked
-// is stored at once; "Append" adds a new state.
+// is stored at once; "Append" adds a new state once it is given a label, and
+// "Delete state" removes one that no board is in.
 class PcbStateDlg : public QDialog, public WithPcbStatesLayout
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void loadStates();
     void startLabelEdit(int row);
     void appendState();
+    // Asks, and deletes the current state unless a board is in it.
+    void deleteState();
     // Stores the row's label and colours and redraws its label.
     void updateStateRow(int row);
 
@@ -40,8 +43,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addRow(const QVariant& id, const QString& label, const QColor& ink, const QColor& paper);
+    // A row as stored (the key is NULL for a new state not yet stored).
+    void addRow(const QVariant& id, const QVariant& label, const QVariant& ink, const QVariant& paper);
+    void addPickers(int row);
     void acceptLabelEdit(int row);
+    void storeNewState(int row);
+    // A new state whose label edit ended without a label leaves the table.
+    void dropUnstoredState();
     void showContextMenu(const QPoint& pos);
     void fitColumns();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/TextRecordForm.h"
 #include "ui/ColumnMap.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class QPushButton;
 
 struct WithPinoutLayout
 {
-    static constexpr QSize kSize{400, 200};
+    static constexpr QSize kSize = TextRecordForm::kSize;
     QPlainTextEdit* LE_Label = nullptr;
     QPlainTextEdit* LE_Size = nullptr;
     QPlainTextEdit* DE_Detail = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "lists/RecordsWindow.h"
 
 class QPushButton;
 class SqlArray;
@@ -14,13 +14,9 @@ struct WithPinoutsLayout
 };
 
 // The pinouts list: read-only rows, each created and edited in a PinoutDlg.
-class PinoutsDlg : public QDialog, public WithPinoutsLayout
+class PinoutsDlg : public RecordsWindow, public WithPinoutsLayout
 {
     Q_OBJECT
 public:
     explicit PinoutsDlg(QWidget* parent = nullptr);
-
-    void create();
-    void edit();
-    void remove();
 };

@@ -1,9 +1,11 @@
 #include "lists/RecordList.h"
 
 #include "db/Identifiers.h"
+#include "ui/Layout.h"
 #include "ui/Prompt.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -27,6 +29,18 @@ void remove(SqlArray& list, const QString& table, const QString& question)
     list.query();
     if (!deleted)
         Prompt::warning(QDialog::tr("Can't delete record.") + "\n" + q.lastError().databaseText());
+}
+
+void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listName, QPushButton*& close,
+                      int closeBottom)
+{
+    using namespace Layout;
+    fixSize(w, size);
+    list = new SqlArray(w);
+    close = new QPushButton(QDialog::tr("Close"), w);
+    list->setObjectName(listName);
+    close->setObjectName("BTN_Close");
+    place(size, {{list, xw(4, 436), tb(8, 4)}, {close, xw(452, 56), tb(8, closeBottom)}});
 }
 
 void fillMenu(QMenu& menu, QObject* receiver, std::function<void()> create, std::function<void()> edit,

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QMenu;
+class QPushButton;
 
 // The commands shared by the lists whose rows are edited in a single-record
 // dialog (locations, origins, pinouts): the dialog runs no SQL, the list writes
@@ -48,6 +49,11 @@ template <class Dlg> void edit(SqlArray& list, const QString& table)
 
 // Asks `question` with Yes/No and deletes the current row; the first row is current afterwards.
 void remove(SqlArray& list, const QString& table, const QString& question);
+
+// The list windows' one layout: the list from the top left, "Close" to its right,
+// `closeBottom` units above the bottom edge of a window of `size` units.
+void createListLayout(QDialog* window, QSize size, SqlArray*& list, const char* listName, QPushButton*& close,
+                      int closeBottom);
 
 // "Create", "Edit", "Remove", always enabled.
 void fillMenu(QMenu& menu, QObject* receiver, std::function<void()> create, std::function<void()> edit,

@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <limits>
 
 PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(editorMode)
 {
@@ -66,6 +67,9 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     E_PcbId->hide();
     ES_Faults->hide();
     ES_FaultsOrigin->hide();
+    // A fault set names every category: thousands of them pass a line edit's 32767.
+    for (QLineEdit* set : {ES_Faults, ES_FaultsOrigin})
+        set->setMaxLength(std::numeric_limits<int>::max());
 
     const QIcon add(QPixmap::fromImage(MyImages::add()));
     for (QPushButton* b : {BTN_NewOrigin, BTN_NewLocation, BTN_NewPinout})

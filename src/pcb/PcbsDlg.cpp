@@ -9,6 +9,7 @@
 #include "ui/DropList.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/ReturnOpens.h"
 #include "ui/RunModal.h"
 
 #include <QAction>
@@ -116,6 +117,9 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     });
     connect(header, &QHeaderView::sectionClicked, this, &PcbsDlg::HeaderClicked);
     connect(BTN_Close, &QPushButton::clicked, this, &PcbsDlg::reject);
+    // Return opens the board under the cursor; it must not press "Close".
+    BTN_Close->setAutoDefault(false);
+    openOnReturn(TAB_pcbs, [this] { EditPcb(0); });
 
     LoadPcbs(true);
 }

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextDocument>
 #include <algorithm>
 #include <limits>
 
@@ -22,11 +23,30 @@ int valueProperty(const QWidget* w)
 QVariant toDatabase(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
-        return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(Encoding::dateText(v.toDate()));
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                          : QVariant(Encoding::dateText(v.toDate()));
     if (v.typeId() == QMetaType::QDateTime)
         return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
                           : QVariant(Encoding::dateTimeText(v.toDateTime()));
     return v;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+
+// The editor's text as typed: its plain-text form would turn non-breaking spaces
+// into spaces; only the line breaks need their usual form.
+QString editorText(const QPlainTextEdit* e)
+{
+    QString text = e->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
 }
 
 } // namespace
@@ -61,7 +81,7 @@ QVariant ColumnMap::value(const QWidget* w)
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(w))
-        return e->toPlainText();
+        return editorText(e);
     if (auto* c = qobject_cast<const QCheckBox*>(w))
         return QString(c->isChecked() ? "1" : "0");
     if (auto* d = qobject_cast<const QDateTimeEdit*>(w))
@@ -105,8 +125,11 @@ bool ColumnMap::load(const QString& table, const QVariant& id, QSqlDatabase db)
         m_lastError = q.lastError().text();
         return false;
     }
+    m_loaded.clear();
     for (int i = 0; i < int(m_pairs.size()); ++i)
         setValue(m_pairs[i].second, q.value(i));
+    for (const auto& pair : m_pairs)
+        m_loaded.push_back(value(pair.second));
     return true;
 }
 
@@ -129,15 +152,29 @@ bool ColumnMap::insert(const QString& table, QSqlDatabase db)
 
 bool ColumnMap::update(const QString& table, const QVariant& id, QSqlDatabase db)
 {
+    const bool loaded = m_loaded.size() == m_pairs.size();
     QStringList sets;
-    for (const auto& pair : m_pairs)
-        sets << pair.first + " = ?";
+    QVariantList values;
+    std::vector<QVariant> shown;
+    for (int i = 0; i < int(m_pairs.size()); ++i) {
+        shown.push_back(value(m_pairs[i].second));
+        if (loaded && sameValue(shown.back(), m_loaded[i]))
+            continue;
+        sets << m_pairs[i].first + " = ?";
+        values << boundValue(i);
+    }
+    m_lastError.clear();
+    if (sets.isEmpty())
+        return true;
     QSqlQuery q(db);
     q.prepare("update " + table + " set " + sets.join(",") + " where ID = ?");
-    for (int i = 0; i < int(m_pairs.size()); ++i)
-        q.addBindValue(boundValue(i));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
     q.addBindValue(id);
     const bool ok = q.exec();
     m_lastError = ok ? QString() : q.lastError().text();
+    // What is stored now is what the controls show.
+    if (ok && loaded)
+        m_loaded = std::move(shown);
     return ok;
 }

@@ -1,7 +1,5 @@
 #include "ui/Prompt.h"
 
-#include "app/core/SessionGuard.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +11,7 @@ bool g_scripted = false;
 QList<Prompt::Answer> g_answers;
 QStringList g_files;
 QList<Prompt::Shown> g_history;
+std::function<void()> g_beforeWarning;
 
 QWidget* parentWindow()
 {
@@ -25,8 +24,14 @@ QWidget* parentWindow()
 
 namespace Prompt {
 
-void setTitle(const QString& title) { g_title = title; }
-QString title() { return g_title; }
+void setTitle(const QString& title)
+{
+    g_title = title;
+}
+QString title()
+{
+    return g_title;
+}
 
 Answer question(const QString& text, Buttons buttons)
 {
@@ -43,9 +48,12 @@ Answer question(const QString& text, Buttons buttons)
         box.setDefaultButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return no;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return no;
     }
 }
 
@@ -59,10 +67,19 @@ static void notice(Kind kind, const QString& text)
     box.exec();
 }
 
-void information(const QString& text) { notice(Kind::Information, text); }
+void information(const QString& text)
+{
+    notice(Kind::Information, text);
+}
+void setBeforeWarning(std::function<void()> hook)
+{
+    g_beforeWarning = std::move(hook);
+}
+
 void warning(const QString& text)
 {
-    SessionGuard::instance().discardPending();
+    if (g_beforeWarning)
+        g_beforeWarning();
     notice(Kind::Warning, text);
 }
 
@@ -75,10 +92,22 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-void setScripted(bool scripted) { g_scripted = scripted; }
-void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
-void scriptFiles(const QStringList& paths) { g_files = paths; }
-const QList<Shown>& history() { return g_history; }
+void setScripted(bool scripted)
+{
+    g_scripted = scripted;
+}
+void scriptAnswers(const QList<Answer>& answers)
+{
+    g_answers = answers;
+}
+void scriptFiles(const QStringList& paths)
+{
+    g_files = paths;
+}
+const QList<Shown>& history()
+{
+    return g_history;
+}
 
 QStringList shownTexts()
 {

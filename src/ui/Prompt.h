@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -14,7 +15,8 @@ enum class Kind { Question, Information, Warning, OpenFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
-struct Shown {
+struct Shown
+{
     Kind kind;
     QString text;
     Buttons buttons;
@@ -25,10 +27,21 @@ void setTitle(const QString& title);
 QString title();
 
 Answer question(const QString& text, Buttons buttons);
-inline bool yesNo(const QString& text) { return question(text, Buttons::YesNo) == Answer::Yes; }
-inline bool okCancel(const QString& text) { return question(text, Buttons::OkCancel) == Answer::Ok; }
+inline bool yesNo(const QString& text)
+{
+    return question(text, Buttons::YesNo) == Answer::Yes;
+}
+inline bool okCancel(const QString& text)
+{
+    return question(text, Buttons::OkCancel) == Answer::Ok;
+}
 void information(const QString& text);
 void warning(const QString& text);
+
+// Runs before every warning is shown; the application sets it. A warning that
+// tells the user a change failed covers the failures the session guard still
+// holds, so the same failure is not announced twice.
+void setBeforeWarning(std::function<void()> hook);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);

@@ -1,11 +1,11 @@
 #include "ui/SqlArray.h"
 
+#include "db/Convert.h"
 #include "db/Transaction.h"
 
 #include "ui/ColumnMap.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
-#include "ui/core/Convert.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -19,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 // The rows on screen: each holds the key first, then the stored value of every
 // shown column.
@@ -129,6 +130,8 @@ private:
 };
 
 namespace {
+
+constexpr int kLineEditDefaultLimit = 32767;
 
 QVariant nullText()
 {
@@ -353,6 +356,10 @@ void SqlArray::openEditors(int row, bool isNew)
         if (!m_columns[c].editor)
             continue;
         QWidget* w = m_columns[c].editor(viewport());
+        // A line edit cuts what is typed or pasted at 32767 characters unless its
+        // editor asked for a limit of its own; the columns hold texts of any length.
+        if (auto* line = qobject_cast<QLineEdit*>(w); line && line->maxLength() == kLineEditDefaultLimit)
+            line->setMaxLength(std::numeric_limits<int>::max());
         setEditorValue(w, m_model->rows[row][viewColumn(c)]);
         w->installEventFilter(this);
         setIndexWidget(m_model->index(row, viewColumn(c)), w);

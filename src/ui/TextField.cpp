@@ -8,8 +8,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <limits>
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent)
+{
+    // The only limit is the typed one: a line edit would otherwise cut every text,
+    // typed or set, at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TextField::setTypedLimit(int characters)
 {

@@ -94,6 +94,8 @@ static RegisterShot listShots("lists", [](const QString& out) {
         sqlExec("update PCB_STATE set INK = -1, PAPER = -1 where LABEL = 'Untested'");
         PcbStateDlg d;
         files << grabWindow(d, out, "pcb_states");
+        d.appendState();
+        files << grabWindow(d, out, "pcb_states_append");
     }
     files.removeAll(QString());
     return files;

@@ -17,9 +17,6 @@ QString fileNameFor(const QString& maker, const QString& game)
     for (QChar& c : name)
         if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = u'_';
-    // A leading dot hides the file, a leading dash makes it read as an option.
-    for (qsizetype i = 0; i < name.size() && (name[i] == u'.' || name[i] == u'-'); ++i)
-        name[i] = u'_';
     // File names hold at most 255 bytes; a very long name is cut at a whole
     // character so that the report can still be written.
     constexpr qsizetype kMaxBytes = 255 - 4;
@@ -38,12 +35,14 @@ Report build(qint64 pcbId, QSqlDatabase db)
     QString text;
     QString originFaults;
     {
-        // A board whose game or maker row is missing is reported too, with empty names.
+        // A board whose game or maker row is missing has no name to give its file:
+        // no row comes back, and nothing is written.
         QSqlQuery q(db);
-        q.prepare("select MAKER.MAKER_NAME, GAME.GAME_NAME, PCB.PCB_ORIGIN_FAULT_OPTION from PCB "
-                  "left outer join GAME on PCB.GAME_ID = GAME.ID "
-                  "left outer join MAKER on GAME.MAKER_ID = MAKER.ID "
-                  "where PCB.ID = ?");
+        q.prepare("select MAKER.MAKER_NAME, GAME.GAME_NAME, PCB.PCB_ORIGIN_FAULT_OPTION "
+                  "from PCB, GAME, MAKER "
+                  "where PCB.GAME_ID = GAME.ID "
+                  "and GAME.MAKER_ID = MAKER.ID "
+                  "and PCB.ID = ?");
         q.addBindValue(pcbId);
         if (q.exec() && q.next()) {
             report.found = true;

@@ -10,16 +10,17 @@ namespace PcbReport {
 
 struct Report
 {
-    bool found = false; // the board row exists
-    QString fileName;   // "<maker> <game>.txt", empty when the board was not found
+    bool found = false; // the board, its game and its maker exist
+    QString fileName;   // "<maker> <game>.txt", empty when one of them was not found
     QByteArray text;
 };
 
 Report build(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
 
-// "<maker> <game>.txt" with every "/", NUL and other control character replaced by
-// "_", and leading dots and dashes too, so the file always lands, visible, in the
-// directory it is written to; cut to the 255 bytes a file name may hold.
+// "<maker> <game>.txt", the names as stored except where a name would be unsafe:
+// every "/", NUL and other control character becomes "_", so the file always lands
+// in the directory it is written to, and a name longer than the 255 bytes a file
+// name may hold is cut. A leading dot or dash is kept as typed.
 QString fileNameFor(const QString& maker, const QString& game);
 
 // Writes the text into `directory` under its file name, replacing a file of that name

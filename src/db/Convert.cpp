@@ -1,4 +1,4 @@
-#include "ui/core/Convert.h"
+#include "db/Convert.h"
 
 Convert::~Convert() = default;
 
