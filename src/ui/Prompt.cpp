@@ -75,6 +75,15 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
 void setScripted(bool scripted) { g_scripted = scripted; }
 void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
 void scriptFiles(const QStringList& paths) { g_files = paths; }
