@@ -32,6 +32,9 @@ void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+// Several files at once; empty when the user cancelled. A scripted answer may name
+// several files, separated by "\n".
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter);
 // Where to write a file, starting from the proposed path; asks before replacing a file.
 QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
