@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "labels/LabelsDlg.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -12,6 +13,7 @@
 #include "lists/PcbTypeDlg.h"
 #include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "pcb/core/BoardList.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -63,6 +65,7 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Print labels…")), &QAction::triggered, this, &VESK::openLabels);
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
@@ -117,4 +120,13 @@ void VESK::openAbout()
 {
     AboutDlg about(version, this);
     runModal(about);
+}
+
+void VESK::openLabels()
+{
+    std::vector<qint64> ids;
+    for (const BoardList::Row& row : BoardList::load({}))
+        ids.push_back(row.id);
+    LabelsDlg dlg(ids, this);
+    runModal(dlg);
 }

@@ -47,6 +47,7 @@ private:
     void openPcbStates();
     void openPcbTypes();
     void openAbout();
+    void openLabels();
 
     template <class Dialog> void openDialog()
     {

@@ -73,9 +73,18 @@ public:
     // The Pictures and Miscellaneous pages.
     void SetupPicturesPage();
     void SetupMiscPage();
+    void SetupPictureBatch();
+    // Inserts one picture row for this board; false with the database's words.
+    bool StorePicture(const QString& label, const QByteArray& jpeg, QString* error);
     void LoadPictures();
     void SelectPictureFile();
     void AddPicture();
+    // Several pictures at once (dropped, chosen together in "…"), each labelled with its
+    // file name unless a single one comes with a typed label; the refused ones are named
+    // in one box. Decoding runs beside the window, which shows the progress.
+    void AddPictureFiles(const QStringList& paths);
+    // Ctrl+V on the Pictures page: a copied picture, or copied picture files.
+    void PastePicture();
     void ShowPreview();
     void ShowPopup();
     void PicturesMenu(QMenu& menu);

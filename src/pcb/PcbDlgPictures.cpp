@@ -66,6 +66,7 @@ void PcbDlg::SetupPicturesPage()
     // "Add" in the page must not trigger the editor's default button "OK".
     p.BTN_Add->setAutoDefault(false);
     p.BTN_Select->setAutoDefault(false);
+    SetupPictureBatch();
 }
 
 // The list shows LABEL; the row's hidden key ID rides in the item's user role.
@@ -102,10 +103,13 @@ QVariant PcbDlg::pictureCursorId() const
 
 void PcbDlg::SelectPictureFile()
 {
-    const QString path = Prompt::openFileName(this, tr("Choose the image file to open"),
-                                              tr("Image file") + " (*.bmp *.png *.jpg *.jpeg)");
-    if (!path.isEmpty())
-        tabPictures.ES_PicturePath->setText(path);
+    // One file goes into the path field for "Add"; several are added at once.
+    const QStringList paths = Prompt::openFileNames(this, tr("Choose the image file to open"),
+                                                    tr("Image file") + " (*.bmp *.png *.jpg *.jpeg)");
+    if (paths.size() == 1)
+        tabPictures.ES_PicturePath->setText(paths.first());
+    else if (paths.size() > 1)
+        AddPictureFiles(paths);
 }
 
 void PcbDlg::AddPicture()

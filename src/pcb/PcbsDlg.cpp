@@ -2,15 +2,20 @@
 
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
+#include "labels/LabelsDlg.h"
+#include "labels/ScanCatcher.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
 #include "pcb/core/Report.h"
 #include "ui/DropList.h"
+#include "ui/IntField.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/ReturnOpens.h"
+#include "ui/RunMenu.h"
 #include "ui/RunModal.h"
+#include "ui/TextField.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,6 +115,10 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     connect(actEdit, &QAction::triggered, this, [this] { EditPcb(0); });
     connect(actRemove, &QAction::triggered, this, &PcbsDlg::RemovePcb);
     connect(actReport, &QAction::triggered, this, &PcbsDlg::GenerateReport);
+    actLabels = new QAction(tr("Print labels…"), this);
+    actDuplicate = new QAction(tr("Duplicate"), this);
+    connect(actLabels, &QAction::triggered, this, &PcbsDlg::PrintLabels);
+    connect(actDuplicate, &QAction::triggered, this, &PcbsDlg::DuplicatePcb);
     connect(TAB_pcbs, &QTableView::customContextMenuRequested, this, &PcbsDlg::openContextMenu);
     connect(TAB_pcbs, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -120,6 +129,9 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     // Return opens the board under the cursor; it must not press "Close".
     BTN_Close->setAutoDefault(false);
     openOnReturn(TAB_pcbs, [this] { EditPcb(0); });
+    // Watching after the Return handler sees the keys first: a scanned code's Enter
+    // opens the board it names, not the row under the cursor.
+    connect(new ScanCatcher(TAB_pcbs), &ScanCatcher::scanned, this, &PcbsDlg::OpenScanned);
 
     LoadPcbs(true);
 }
@@ -194,7 +206,9 @@ void PcbsDlg::openContextMenu(const QPoint& pos)
     menu.addAction(actRemove);
     menu.addSeparator();
     menu.addAction(actReport);
-    menu.exec(TAB_pcbs->viewport()->mapToGlobal(pos));
+    menu.addAction(actLabels);
+    menu.addAction(actDuplicate);
+    runMenu(menu, TAB_pcbs->viewport()->mapToGlobal(pos));
 }
 
 void PcbsDlg::CreatePcb()
@@ -203,8 +217,32 @@ void PcbsDlg::CreatePcb()
     dlg.CreateFaultOptions();
     if (runModal(dlg) != QDialog::Accepted)
         return;
+    storeNewPcb(dlg, true);
+}
+
+void PcbsDlg::DuplicatePcb()
+{
+    const qint64 source = cursorKey();
+    if (source == 0)
+        return;
+    PcbDlg dlg(0, this);
+    if (!dlg.columnMap().load(Sql::PCB, source))
+        return;
+    // The copy gets a key of its own on insert, and a tag that tells it apart.
+    ColumnMap::setValue(dlg.E_PcbId, QVariant());
+    dlg.ES_Tag->setText(dlg.ES_Tag->text() + tr(" (copy)"));
+    dlg.CreateFaultOptions();
+    if (runModal(dlg) != QDialog::Accepted)
+        return;
+    // The faults it came in with are the original's, as the fault boxes were.
+    storeNewPcb(dlg, false);
+}
+
+void PcbsDlg::storeNewPcb(PcbDlg& dlg, bool copyFaultsToOrigin)
+{
     dlg.StoreFaultOptions();
-    dlg.ES_FaultsOrigin->setText(dlg.ES_Faults->text());
+    if (copyFaultsToOrigin)
+        dlg.ES_FaultsOrigin->setText(dlg.ES_Faults->text());
     if (!dlg.columnMap().insert(Sql::PCB)) {
         Prompt::warning(tr("The PCB couldn't be stored:") + "\n" + dlg.columnMap().lastError());
         LoadPcbs(true);
@@ -260,4 +298,32 @@ void PcbsDlg::GenerateReport()
         Prompt::information(tr("'%1' was generated.").arg(report.fileName));
     else
         Prompt::information(tr("File '%1' couldn't be generated !").arg(report.fileName));
+}
+
+std::vector<qint64> PcbsDlg::shownKeys() const
+{
+    std::vector<qint64> keys;
+    keys.reserve(size_t(m_model->rowCount()));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        keys.push_back(m_model->keyAt(row));
+    return keys;
+}
+
+void PcbsDlg::PrintLabels()
+{
+    LabelsDlg dlg(shownKeys(), this);
+    runModal(dlg);
+}
+
+void PcbsDlg::OpenScanned(qint64 id)
+{
+    QSqlQuery q;
+    q.prepare("select count(*) from PCB where ID = ?");
+    q.addBindValue(id);
+    if (!q.exec() || !q.next() || q.value(0).toInt() == 0) {
+        Prompt::warning(tr("The PCB of this label (ID %1) no longer exists.").arg(id));
+        return;
+    }
+    setCursorKey(id);
+    EditPcb(id);
 }

@@ -46,6 +46,9 @@ public:
     QAction* actEdit = nullptr;
     QAction* actRemove = nullptr;
     QAction* actReport = nullptr;
+    // After those: "Print labels…" (for the boards shown) and "Duplicate".
+    QAction* actLabels = nullptr;
+    QAction* actDuplicate = nullptr;
 
     PcbsModel* model() const { return m_model; }
     // The key of the row under the cursor, 0 for none.
@@ -59,8 +62,16 @@ public:
     void EditPcb(qint64 id);
     void RemovePcb();
     void GenerateReport();
+    void PrintLabels();
+    // Opens the editor as "Create" does, filled from the board under the cursor.
+    void DuplicatePcb();
+    // A scanned tag label: opens that board's editor, or says it is gone.
+    void OpenScanned(qint64 id);
+    // The keys of the rows shown now, in their order.
+    std::vector<qint64> shownKeys() const;
 
 private:
+    void storeNewPcb(class PcbDlg& dlg, bool copyFaultsToOrigin);
     void openContextMenu(const QPoint& pos);
     void setColumnWidths();
 

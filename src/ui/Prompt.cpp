@@ -92,6 +92,24 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QStringList() : g_files.takeFirst().split('\n', Qt::SkipEmptyParts);
+    return QFileDialog::getOpenFileNames(parent, caption, QString(), filter, nullptr,
+                                         QFileDialog::DontUseNativeDialog);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
 void setScripted(bool scripted)
 {
     g_scripted = scripted;

@@ -11,7 +11,7 @@ class QWidget;
 // with the program's file title. Tests script the answers and read what was shown.
 namespace Prompt {
 
-enum class Kind { Question, Information, Warning, OpenFile };
+enum class Kind { Question, Information, Warning, OpenFile, SaveFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
@@ -45,6 +45,11 @@ void setBeforeWarning(std::function<void()> hook);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+// Several files at once; empty when the user cancelled. A scripted answer may name
+// several files, separated by "\n".
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter);
+// Where to write a file, starting from the proposed path; asks before replacing a file.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
