@@ -12,6 +12,7 @@
 #include "lists/PcbTypeDlg.h"
 #include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "rom/RomDumpsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -63,6 +64,7 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this, [this] { openDialog<RomDumpsDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }

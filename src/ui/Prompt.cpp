@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 namespace {
@@ -75,6 +77,23 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
+{
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(parent, caption, proposed, filter, &selected,
+                                                QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        static const QRegularExpression firstPattern("\\*(\\.[^ ;)]+)");
+        const QRegularExpressionMatch m = firstPattern.match(selected);
+        if (m.hasMatch())
+            path += m.captured(1);
+    }
+    return path;
+}
+
 void setScripted(bool scripted) { g_scripted = scripted; }
 void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
 void scriptFiles(const QStringList& paths) { g_files = paths; }
@@ -93,6 +112,24 @@ void clearHistory()
     g_history.clear();
     g_answers.clear();
     g_files.clear();
+}
+
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QStringList() : g_files.takeFirst().split('\n', Qt::SkipEmptyParts);
+    return QFileDialog::getOpenFileNames(parent, caption, QString(), filter, nullptr,
+                                         QFileDialog::DontUseNativeDialog);
+}
+
+QString existingDirectory(QWidget* parent, const QString& caption)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getExistingDirectory(parent, caption, QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace Prompt

@@ -10,7 +10,7 @@ class QWidget;
 // with the program's file title. Tests script the answers and read what was shown.
 namespace Prompt {
 
-enum class Kind { Question, Information, Warning, OpenFile };
+enum class Kind { Question, Information, Warning, OpenFile, SaveFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
@@ -32,6 +32,10 @@ void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+// The selector for a file to write, starting at `proposed` (a name or a path); it asks
+// before an existing file is replaced. A name typed without a suffix gets the one of
+// the chosen filter.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
@@ -43,5 +47,10 @@ void scriptFiles(const QStringList& paths);
 const QList<Shown>& history();
 QStringList shownTexts();
 void clearHistory();
+
+// Several files at once (a scripted answer holds them separated by line breaks), and
+// a folder; empty when the user cancelled. Recorded as OpenFile.
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter);
+QString existingDirectory(QWidget* parent, const QString& caption);
 
 } // namespace Prompt
