@@ -93,14 +93,17 @@ private slots:
         const DumpRow row = dumpRow({"dump.bin", {}, {}, sumsOf(kProgram)}, catalogue);
         QCOMPARE(row.identity, QString("Matches 2 sets: gg1_1b.3p of Galaga (Namco, 1981); "
                                        "lookalike.bin of Some Prototype"));
-        QCOMPARE(row.problems, QStringList{"Same size and CRC-32 as lookalike.bin of proto, but a different SHA-1"});
+        QCOMPARE(row.problems,
+                 QStringList{"Same size and CRC-32 as lookalike.bin of proto, but a different SHA-1"});
     }
 
     void oneMatchAndItsCounts()
     {
-        QVERIFY(writeCatalogue(romCataloguePath(), {{"pacman", "Pac-Man (Midway)", "Namco (Midway license)", "1980"}},
+        QVERIFY(writeCatalogue(romCataloguePath(),
+                               {{"pacman", "Pac-Man (Midway)", "Namco (Midway license)", "1980"}},
                                {{0, "pacman.6e", 4096, crc32Of(kProgram), sha1Of(kProgram), ""}}));
-        QCOMPARE(identify(kProgram), QString("Matches pacman.6e of Pac-Man (Midway) (Namco (Midway license), 1980)"));
+        QCOMPARE(identify(kProgram),
+                 QString("Matches pacman.6e of Pac-Man (Midway) (Namco (Midway license), 1980)"));
         RomCatalogue catalogue(romCataloguePath());
         QCOMPARE(catalogue.romCount(), qint64(1));
         QCOMPARE(catalogue.setCount(), qint64(1));

@@ -26,7 +26,8 @@ struct Line
 std::vector<DumpSource::Result> readAll(const QString& path, bool openArchives = true)
 {
     std::vector<DumpSource::Result> results;
-    DumpSource::read(path, [&](const DumpSource::Result& r) { results.push_back(r); }, openArchives);
+    DumpSource::read(
+        path, [&](const DumpSource::Result& r) { results.push_back(r); }, openArchives);
     return results;
 }
 
@@ -103,8 +104,8 @@ private slots:
         QCOMPARE(results[0].sums.sha1Text(), sha1Of(program));
         QCOMPARE(results[1].sums.bitsAlwaysSet, quint8(0xFF));
         // Told to, the archive is one file like any other.
-        QCOMPARE(outline(readAll(path, false)), QStringList{"|" + QString::number(QFileInfo(path).size()) + "|" +
-                                                             RomFixture::crc32Of(readBytes(path))});
+        QCOMPARE(outline(readAll(path, false)), QStringList{"|" + QString::number(QFileInfo(path).size()) +
+                                                            "|" + RomFixture::crc32Of(readBytes(path))});
     }
 
     void badArchivesGiveLinesAndTheRestGoesThrough()
@@ -155,7 +156,8 @@ private slots:
         const QByteArray a = noise(2048, 7), b = noise(2048, 8);
         const QString locked = dir.filePath("locked.zip");
         QVERIFY(RomFixture::writeArchive(locked, "zip", {{"secret.bin", a}}, "password"));
-        QCOMPARE(outline(readAll(locked)), QStringList{"secret.bin|Encrypted: it can't be read without its password"});
+        QCOMPARE(outline(readAll(locked)),
+                 QStringList{"secret.bin|Encrypted: it can't be read without its password"});
 
         // A member that says it is 2 GiB long, in its local header and in the central directory.
         const QString big = dir.filePath("big.zip");
@@ -219,10 +221,10 @@ private slots:
         QVERIFY(RomFixture::writeFile(root + "/a.bin", a));
         QVERIFY(RomFixture::writeFile(root + "/secret.bin", a));
         QVERIFY(RomFixture::writeArchive(root + "/sub/c.zip", "zip", {{"m.bin", m}}));
-        QVERIFY(QFile::link(root, root + "/sub/up"));           // back to a folder being read
-        QVERIFY(QFile::link(root + "/self", root + "/self"));   // a link to itself
+        QVERIFY(QFile::link(root, root + "/sub/up"));            // back to a folder being read
+        QVERIFY(QFile::link(root + "/self", root + "/self"));    // a link to itself
         QVERIFY(QFile::link(root + "/nowhere", root + "/gone")); // a broken link
-        QVERIFY(QFile::link(root + "/sub", root + "/again"));   // a folder read twice
+        QVERIFY(QFile::link(root + "/sub", root + "/again"));    // a folder read twice
         QFile::setPermissions(root + "/secret.bin", {});
         QFile::setPermissions(root + "/locked", {});
 
@@ -262,7 +264,8 @@ private slots:
         const std::atomic<bool> cancel{true};
         int handed = 0;
         for (const QString name : {"a.bin", "a.zip"})
-            QVERIFY(!DumpSource::read(dir.filePath(name), [&](const DumpSource::Result&) { ++handed; }, true, &cancel));
+            QVERIFY(!DumpSource::read(
+                dir.filePath(name), [&](const DumpSource::Result&) { ++handed; }, true, &cancel));
         QCOMPARE(handed, 0);
         QCOMPARE(DumpSource::expand({dir.path()}, &cancel).size(), std::size_t(0));
     }
@@ -274,14 +277,17 @@ private slots:
         QFile big(dir.filePath("big.bin"));
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(256) << 20));
         big.close();
-        QVERIFY(RomFixture::writeArchive(dir.filePath("big.zip"), "zip", {{"zeros.bin", QByteArray(64 << 20, '\0')}}));
+        QVERIFY(RomFixture::writeArchive(dir.filePath("big.zip"), "zip",
+                                         {{"zeros.bin", QByteArray(64 << 20, '\0')}}));
         std::vector<DumpSource::Result> results;
         const qint64 growth = peakGrowthKiB([&] {
             for (const QString name : {"big.bin", "big.zip"})
-                DumpSource::read(dir.filePath(name), [&](const DumpSource::Result& r) { results.push_back(r); });
+                DumpSource::read(dir.filePath(name),
+                                 [&](const DumpSource::Result& r) { results.push_back(r); });
         });
-        QCOMPARE(outline(results), (QStringList{"|268435456|" + RomFixture::crc32Of(QByteArray(256 << 20, '\0')),
-                                                "zeros.bin|67108864|" + RomFixture::crc32Of(QByteArray(64 << 20, '\0'))}));
+        QCOMPARE(outline(results),
+                 (QStringList{"|268435456|" + RomFixture::crc32Of(QByteArray(256 << 20, '\0')),
+                              "zeros.bin|67108864|" + RomFixture::crc32Of(QByteArray(64 << 20, '\0'))}));
         QVERIFY2(growth < 16 * 1024, qPrintable(QString("%1 KiB").arg(growth)));
     }
 };

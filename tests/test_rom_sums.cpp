@@ -49,7 +49,9 @@ DumpSums summed(const QByteArray& bytes, int piece)
 
 QString stuck(int bit, int value)
 {
-    return QString("Data bit %1 never changes (always %2): a stuck data line or a wrong chip?").arg(bit).arg(value);
+    return QString("Data bit %1 never changes (always %2): a stuck data line or a wrong chip?")
+        .arg(bit)
+        .arg(value);
 }
 
 const QString kHalves = "Its two halves are identical: read with a chip size twice too large?";
@@ -118,7 +120,8 @@ private slots:
         for (int n : {1, 2, 3, 4, 6, 1000, 1001, 4096, 65537, 3 << 20}) {
             const QByteArray bytes = RomFixture::noise(n, quint32(n) * 3);
             const QString crc = RomFixture::crc32Of(bytes);
-            const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+            const QString sha1 =
+                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
             for (int piece : {1, 7, 1000, 1 << 20}) {
                 if (piece == 1 && n > 70000)
                     continue;
@@ -139,8 +142,8 @@ private slots:
         QTest::newRow("a good dump of 2 bytes") << bytesOf({0x0F, 0xF0}) << QStringList();
         QTest::newRow("blank") << QByteArray(2048, char(0xFF)) << QStringList{"Blank (every byte FF)"};
         QTest::newRow("empty") << QByteArray(2048, '\0') << QStringList{"Empty (every byte 00)"};
-        QTest::newRow("blank, odd size") << QByteArray(1000, char(0xFF))
-                                         << QStringList{"Blank (every byte FF)", kNotPowerOfTwo};
+        QTest::newRow("blank, odd size")
+            << QByteArray(1000, char(0xFF)) << QStringList{"Blank (every byte FF)", kNotPowerOfTwo};
         QByteArray bit7 = RomFixture::noise(4096, 4);
         for (char& c : bit7)
             c = char(c & 0x7F);
@@ -151,8 +154,10 @@ private slots:
         QTest::newRow("bit 0 always 1, bit 3 always 0") << bits03 << QStringList{stuck(0, 1), stuck(3, 0)};
         QTest::newRow("halves") << a + b + a + b << QStringList{kHalves};
         QTest::newRow("quarters") << a + a + a + a << QStringList{kQuarters};
-        QTest::newRow("halves of 2 x 1500") << RomFixture::noise(1500, 8) + RomFixture::noise(1500, 8) << QStringList{kHalves, kNotPowerOfTwo};
-        QTest::newRow("halves of 2 x 3") << bytesOf({0x0F, 0xF0, 0x3C, 0x0F, 0xF0, 0x3C}) << QStringList{kHalves, kNotPowerOfTwo};
+        QTest::newRow("halves of 2 x 1500") << RomFixture::noise(1500, 8) + RomFixture::noise(1500, 8)
+                                            << QStringList{kHalves, kNotPowerOfTwo};
+        QTest::newRow("halves of 2 x 3")
+            << bytesOf({0x0F, 0xF0, 0x3C, 0x0F, 0xF0, 0x3C}) << QStringList{kHalves, kNotPowerOfTwo};
         QTest::newRow("same ends, different middles") << a + b + b + a << QStringList();
         QTest::newRow("first quarters alike only") << a + a + b + b << QStringList();
         QTest::newRow("not a power of two") << RomFixture::noise(1000, 6) << QStringList{kNotPowerOfTwo};

@@ -107,8 +107,7 @@ private slots:
             QCOMPARE(d.tabMisc.ES_FlukeCrc32->text(), crc32Of(kFF00));
             QCOMPARE(d.tabMisc.ES_FlukeSig->text(), QString("93D0"));
             QCOMPARE(d.tabMisc.ES_FlukeRomName->text(), QString("rygar-main-program-5"));
-            QCOMPARE(d.tabMisc.L_DumpIdentity->text(),
-                     QString("No catalogue imported yet"));
+            QCOMPARE(d.tabMisc.L_DumpIdentity->text(), QString("No catalogue imported yet"));
             before = sqlRows(kSignature, {id});
         });
         QCOMPARE(before, QStringList{"<null>|<null>|<null>|<null>"});
@@ -118,15 +117,17 @@ private slots:
     void aNameAlreadyThereIsLeftAlone()
     {
         const qint64 id = Fixture::board({}, {}, {}, "Rygar");
-        QVERIFY(sqlExec("update PCB set ROM_NAME = 'IC 5P', SECTION = 'Main', CRC_32 = 'OLD', FLUKE_SIG = 'OLD' "
-                        "where ID = ?",
-                        {id}));
+        QVERIFY(
+            sqlExec("update PCB set ROM_NAME = 'IC 5P', SECTION = 'Main', CRC_32 = 'OLD', FLUKE_SIG = 'OLD' "
+                    "where ID = ?",
+                    {id}));
         const QByteArray zeros(4096, '\0');
         QVERIFY(writeFile(m_files->filePath("zeros.bin"), zeros));
         editBoard(id, [&](PcbDlg& d) {
             readDump(d, m_files->filePath("zeros.bin"));
             // What looks wrong follows what the dump is.
-            QCOMPARE(d.tabMisc.L_DumpIdentity->text(), QString("No catalogue imported yet\nEmpty (every byte 00)"));
+            QCOMPARE(d.tabMisc.L_DumpIdentity->text(),
+                     QString("No catalogue imported yet\nEmpty (every byte 00)"));
         });
         QCOMPARE(sqlRows(kSignature, {id}), QStringList{"IC 5P|Main|" + crc32Of(zeros) + "|0000"});
     }
@@ -182,7 +183,8 @@ private slots:
             std::vector<Machine> machines{{"other", "Other", "Someone", "1990"}};
             std::vector<Rom> roms{{0, "other.bin", 2048, crc32Of(noise(2048, 32)), QVariant(), ""}};
             for (int i = 1; i <= sets; ++i) {
-                machines.push_back({QString("set%1").arg(i), QString("Set %1%2").arg(i).arg(i == 1 ? ", with a comma" : ""),
+                machines.push_back({QString("set%1").arg(i),
+                                    QString("Set %1%2").arg(i).arg(i == 1 ? ", with a comma" : ""),
                                     QString("Maker %1").arg(i), QString::number(1980 + i)});
                 roms.push_back({i, QString("%1.bin").arg(i), 2048, crc32Of(dump), sha1Of(dump), ""});
             }
@@ -215,7 +217,8 @@ private slots:
     void manyDumpsAtOnce()
     {
         const QByteArray good = noise(4096, 41), blank(1024, char(0xFF)), member = noise(2048, 42);
-        QVERIFY(writeCatalogue(m_catalogue, {{"galaga", "Galaga", "Namco", "1981"}, {"proto", "Proto", {}, {}}},
+        QVERIFY(writeCatalogue(m_catalogue,
+                               {{"galaga", "Galaga", "Namco", "1981"}, {"proto", "Proto", {}, {}}},
                                {{0, "gg1_1b.3p", 4096, crc32Of(good), sha1Of(good), ""},
                                 {1, "proto.zip.bin", 2048, crc32Of(member), QVariant(), "baddump"}}));
         const QString dir = m_files->path();
@@ -246,14 +249,15 @@ private slots:
 
         QCOMPARE(modelLines(*dlg.model()),
                  (QStringList{
-                     dir + "/good.bin||4096|" + crc32Of(good) + "|" + sha1Of(good) + "|" + sumsOf(good).signatureText() +
-                         "|Matches gg1_1b.3p of Galaga (Namco, 1981)|",
+                     dir + "/good.bin||4096|" + crc32Of(good) + "|" + sha1Of(good) + "|" +
+                         sumsOf(good).signatureText() + "|Matches gg1_1b.3p of Galaga (Namco, 1981)|",
                      dir + "/blank.bin||1024|" + crc32Of(blank) + "|" + sha1Of(blank) + "|" +
                          sumsOf(blank).signatureText() + "|No match in the catalogue|Blank (every byte FF)",
                      dir + "/folder/inner/set.7z|m.bin|2048|" + crc32Of(member) + "|" + sha1Of(member) + "|" +
                          sumsOf(member).signatureText() +
                          "|Matches proto.zip.bin of Proto, listed in the catalogue as a bad dump|",
-                     dir + "/folder/noise.zip||||||Not read|Damaged archive, or not an archive: Unrecognized archive format",
+                     dir + "/folder/noise.zip||||||Not read|Damaged archive, or not an archive: Unrecognized "
+                           "archive format",
                      dir + "/missing.bin||||||Not read|Can't be read: No such file or directory",
                  }));
         QCOMPARE(dlg.L_Progress->text(), QString("5 dumps"));
@@ -262,12 +266,13 @@ private slots:
         dlg.TAB_Dumps->setFocus();
         dlg.TAB_Dumps->selectRow(0);
         dlg.TAB_Dumps->selectionModel()->select(dlg.model()->index(1, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QApplication::clipboard()->clear();
         QTest::keyClick(dlg.TAB_Dumps, Qt::Key_C, Qt::ControlModifier);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied.size(), 3);
-        QCOMPARE(copied[0], QString("File\tMember\tSize\tCRC-32\tSHA-1\tSignature\tWhat it is\tWhat looks wrong"));
+        QCOMPARE(copied[0],
+                 QString("File\tMember\tSize\tCRC-32\tSHA-1\tSignature\tWhat it is\tWhat looks wrong"));
         QCOMPARE(copied[1], modelLines(*dlg.model())[0].replace('|', '\t'));
         QCOMPARE(copied[2], modelLines(*dlg.model())[1].replace('|', '\t'));
 
@@ -281,7 +286,8 @@ private slots:
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], QString("File,Member,Size,CRC-32,SHA-1,Signature,What it is,What looks wrong"));
         QCOMPARE(lines[1], dir + "/good.bin,,4096," + crc32Of(good) + "," + sha1Of(good) + "," +
-                               sumsOf(good).signatureText() + ",\"Matches gg1_1b.3p of Galaga (Namco, 1981)\",");
+                               sumsOf(good).signatureText() +
+                               ",\"Matches gg1_1b.3p of Galaga (Namco, 1981)\",");
         QCOMPARE(lines[4], dir + "/folder/noise.zip,,,,,,Not read,"
                                  "\"Damaged archive, or not an archive: Unrecognized archive format\"");
         // A file that cannot be written is said so.
@@ -308,7 +314,8 @@ private slots:
         QVERIFY(dlg.L_Progress->text().contains("files read") || dlg.L_Progress->text().contains("Looking"));
         QTest::mouseClick(dlg.BTN_Cancel, Qt::LeftButton);
         QVERIFY(idle.wait(30000));
-        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 files read"), qPrintable(dlg.L_Progress->text()));
+        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 files read"),
+                 qPrintable(dlg.L_Progress->text()));
         QCOMPARE(dlg.model()->rowCount(), 0);
         QVERIFY(!dlg.BTN_Cancel->isEnabled());
 

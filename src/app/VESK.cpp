@@ -64,7 +64,8 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
-    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this, [this] { openDialog<RomDumpsDlg>(); });
+    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
+            [this] { openDialog<RomDumpsDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
@@ -86,7 +87,8 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(
+            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -105,15 +107,42 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers() { openDialog<MakerDlg>(); }
-void VESK::openGames() { openDialog<GameDlg>(); }
-void VESK::openLocations() { openDialog<LocationsDlg>(); }
-void VESK::openOrigins() { openDialog<OriginsDlg>(); }
-void VESK::openPinouts() { openDialog<PinoutsDlg>(); }
-void VESK::openPcbList() { openDialog<PcbsDlg>(); }
-void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
-void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
-void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
+void VESK::openManufacturers()
+{
+    openDialog<MakerDlg>();
+}
+void VESK::openGames()
+{
+    openDialog<GameDlg>();
+}
+void VESK::openLocations()
+{
+    openDialog<LocationsDlg>();
+}
+void VESK::openOrigins()
+{
+    openDialog<OriginsDlg>();
+}
+void VESK::openPinouts()
+{
+    openDialog<PinoutsDlg>();
+}
+void VESK::openPcbList()
+{
+    openDialog<PcbsDlg>();
+}
+void VESK::openPcbFaults()
+{
+    openDialog<PcbFaultDlg>();
+}
+void VESK::openPcbStates()
+{
+    openDialog<PcbStateDlg>();
+}
+void VESK::openPcbTypes()
+{
+    openDialog<PcbTypeDlg>();
+}
 
 void VESK::openAbout()
 {

@@ -69,6 +69,7 @@ void PcbDlg::ReadDump()
     if (!row.problems.isEmpty())
         identity += "\n" + row.problems.join("\n");
     tabMisc.L_DumpIdentity->setText(identity);
+    tabMisc.L_DumpIdentity->setToolTip(identity);
 }
 
 // The caption is drawn as the field's grey placeholder, never put into its text,

@@ -153,7 +153,7 @@ void WithTabMiscLayout::setupTabMiscLayout(QWidget* p)
                      {ES_FlukeCrc32, xw(212, 72), th(68, 19)},
                      {ES_FlukeSig, xw(288, 40), th(68, 19)},
                      {BTN_ReadDump, xw(384, 84), th(68, 19)},
-                     {L_DumpIdentity, xw(208, 288), th(100, 40)},
+                     {L_DumpIdentity, xw(208, 292), th(100, 160)},
                      {L_Faults, lr(4, 204), tb(4, 4)},
                  });
 }

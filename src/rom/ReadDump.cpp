@@ -18,8 +18,8 @@ bool readDumpFile(QWidget* parent, const QString& path, DumpRow* row)
         cancelled = c;
         loop.quit();
     });
-    QProgressDialog progress(QProgressDialog::tr("Reading %1…").arg(path), QProgressDialog::tr("Cancel"), 0, 0,
-                             parent);
+    QProgressDialog progress(QProgressDialog::tr("Reading %1…").arg(path), QProgressDialog::tr("Cancel"), 0,
+                             0, parent);
     progress.setWindowTitle(QProgressDialog::tr("Read dump"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);

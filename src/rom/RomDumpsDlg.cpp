@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUrl>
 #include <cmath>
@@ -33,6 +34,20 @@ template <class W> W* make(QWidget* parent, const char* name, const QString& tex
         w->setText(text);
     return w;
 }
+
+// Sentences are cut at their end, not in their middle.
+class SentenceDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideRight;
+    }
+};
 
 QStringList localPaths(const QMimeData* mime)
 {
@@ -94,10 +109,15 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
     TAB_Dumps->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TAB_Dumps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TAB_Dumps->setWordWrap(false);
+    // Long paths keep their start and their file name; every cell shows whole as its tooltip.
+    TAB_Dumps->setTextElideMode(Qt::ElideMiddle);
+    for (int c : {DumpTable::Identity, DumpTable::Problems})
+        TAB_Dumps->setItemDelegateForColumn(c, new SentenceDelegate(TAB_Dumps));
     TAB_Dumps->verticalHeader()->hide();
     TAB_Dumps->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TAB_Dumps->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     TAB_Dumps->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {200, 110, 70, 64, 270, 60, 300};
+    const int widths[] = {170, 80, 50, 72, 100, 60, 230};
     for (int c = 0; c < int(std::size(widths)); ++c)
         TAB_Dumps->setColumnWidth(c, Layout::px(widths[c]));
 
@@ -121,21 +141,23 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
     m_cataloguePath = romCataloguePath();
     RomCatalogue catalogue(m_cataloguePath);
     switch (catalogue.state()) {
-    case RomCatalogue::State::Missing: L_Catalogue->setText(tr("No catalogue imported yet")); break;
+    case RomCatalogue::State::Missing:
+        L_Catalogue->setText(tr("No catalogue imported yet"));
+        break;
     case RomCatalogue::State::Unreadable:
         L_Catalogue->setText(tr("The catalogue can't be read: %1").arg(catalogue.error()));
         break;
     case RomCatalogue::State::Open: {
         const QLocale locale;
-        L_Catalogue->setText(tr("Catalogue: %1 ROMs of %2 sets")
-                                 .arg(locale.toString(catalogue.romCount()), locale.toString(catalogue.setCount())));
+        L_Catalogue->setText(
+            tr("Catalogue: %1 ROMs of %2 sets")
+                .arg(locale.toString(catalogue.romCount()), locale.toString(catalogue.setCount())));
         break;
     }
     }
     L_Catalogue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PB_Progress->setRange(0, 1);
-    PB_Progress->setValue(0);
     PB_Progress->setTextVisible(false);
+    PB_Progress->hide();
     BTN_Cancel->setEnabled(false);
     showIdleText();
 }
@@ -161,6 +183,8 @@ void RomDumpsDlg::startNext()
     const QStringList paths = m_pending;
     m_pending.clear();
     BTN_Cancel->setEnabled(true);
+    m_done = m_total = 0;
+    PB_Progress->show();
     PB_Progress->setRange(0, 0);
     L_Progress->setText(tr("Looking for files…"));
     m_scan->start(paths, m_cataloguePath);
@@ -170,6 +194,8 @@ void RomDumpsDlg::showProgress(int done, int total)
 {
     if (total == 0)
         return;
+    m_done = done;
+    m_total = total;
     PB_Progress->setRange(0, total);
     PB_Progress->setValue(done);
     L_Progress->setText(tr("%1 of %2 files read").arg(done).arg(total));
@@ -184,12 +210,13 @@ void RomDumpsDlg::finished(bool cancelled)
         return;
     }
     BTN_Cancel->setEnabled(false);
-    if (PB_Progress->maximum() == 0)
-        PB_Progress->setRange(0, 1);
-    if (cancelled)
-        L_Progress->setText(tr("Cancelled: %1 of %2 files read").arg(PB_Progress->value()).arg(PB_Progress->maximum()));
+    if (cancelled && m_total > 0)
+        L_Progress->setText(tr("Cancelled: %1 of %2 files read").arg(m_done).arg(m_total));
+    else if (cancelled)
+        L_Progress->setText(tr("Cancelled while looking for files"));
     else
         showIdleText();
+    PB_Progress->hide();
     emit idle();
 }
 
@@ -197,15 +224,17 @@ void RomDumpsDlg::showIdleText()
 {
     const int n = m_model->rowCount();
     if (n == 0)
-        L_Progress->setText(tr("Drop files, folders, zip or 7z archives here, or add them with the buttons."));
+        L_Progress->setText(
+            tr("Drop files, folders, zip or 7z archives here, or add them with the buttons."));
     else
         L_Progress->setText(n == 1 ? tr("1 dump") : tr("%1 dumps").arg(n));
-    PB_Progress->setValue(PB_Progress->maximum());
+    PB_Progress->hide();
 }
 
 void RomDumpsDlg::AddFiles()
 {
-    addPaths(Prompt::openFileNames(this, tr("Add dumps"), tr("Dumps and archives (*);;Archives (*.zip *.7z)")));
+    addPaths(
+        Prompt::openFileNames(this, tr("Add dumps"), tr("Dumps and archives (*);;Archives (*.zip *.7z)")));
 }
 
 void RomDumpsDlg::AddFolder()
@@ -233,7 +262,8 @@ void RomDumpsDlg::Copy()
 {
     std::vector<const DumpRow*> rows;
     QModelIndexList chosen = TAB_Dumps->selectionModel()->selectedRows();
-    std::sort(chosen.begin(), chosen.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(chosen.begin(), chosen.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     for (const QModelIndex& i : chosen)
         rows.push_back(&m_model->row(i.row()));
     if (rows.empty())
@@ -244,7 +274,8 @@ void RomDumpsDlg::Copy()
 
 void RomDumpsDlg::Export()
 {
-    const QString path = Prompt::saveFileName(this, tr("Export ROM dumps"), tr("CSV files (*.csv)"), "rom-dumps.csv");
+    const QString path =
+        Prompt::saveFileName(this, tr("Export ROM dumps"), tr("CSV files (*.csv)"), "rom-dumps.csv");
     if (path.isEmpty())
         return;
     std::vector<const DumpRow*> rows;

@@ -11,10 +11,10 @@ class QPushButton;
 class QTableView;
 class RomDumpsModel;
 
-// The ROM dumps window's controls, 720 x 400 units (it may be made larger).
+// The ROM dumps window's controls, 940 x 420 units (it may be made larger).
 struct WithRomDumpsLayout
 {
-    static constexpr QSize kSize{720, 400};
+    static constexpr QSize kSize{940, 420};
     QPushButton* BTN_AddFiles = nullptr;
     QPushButton* BTN_AddFolder = nullptr;
     QLabel* L_Catalogue = nullptr;
@@ -73,5 +73,6 @@ private:
     DumpScan* m_scan;
     QString m_cataloguePath;
     QStringList m_pending;
-    int m_doneBefore = 0;
+    int m_done = 0;
+    int m_total = 0;
 };

@@ -22,7 +22,8 @@ QVariant RomDumpsModel::data(const QModelIndex& index, int role) const
     const DumpRow& r = m_rows[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return DumpTable::cells(r).value(index.column());
+    case Qt::ToolTipRole:
+        return DumpTable::cells(r).value(index.column());
     case Qt::TextAlignmentRole:
         return index.column() == DumpTable::Size ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case Qt::ForegroundRole:
@@ -32,7 +33,8 @@ QVariant RomDumpsModel::data(const QModelIndex& index, int role) const
         if (index.column() == DumpTable::Problems && !r.problems.isEmpty())
             return QBrush(QColor(170, 85, 0));
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 

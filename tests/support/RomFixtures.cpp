@@ -79,7 +79,8 @@ bool writeCatalogue(const QString& path, const std::vector<Machine>& machines, c
         db.transaction();
         for (std::size_t i = 0; i < machines.size() && ok; ++i) {
             const Machine& m = machines[i];
-            q.prepare("insert into MACHINE (ID, SOURCE, NAME, DESCRIPTION, MAKER, YEAR) values (?, 'test', ?, ?, ?, ?)");
+            q.prepare("insert into MACHINE (ID, SOURCE, NAME, DESCRIPTION, MAKER, YEAR) values (?, 'test', "
+                      "?, ?, ?, ?)");
             q.addBindValue(qint64(i + 1));
             q.addBindValue(m.name);
             q.addBindValue(m.description);
@@ -90,7 +91,8 @@ bool writeCatalogue(const QString& path, const std::vector<Machine>& machines, c
         for (const Rom& r : roms) {
             if (!ok)
                 break;
-            q.prepare("insert into ROM (MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS) values (?, ?, ?, ?, ?, ?)");
+            q.prepare(
+                "insert into ROM (MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS) values (?, ?, ?, ?, ?, ?)");
             q.addBindValue(r.machine + 1);
             q.addBindValue(r.name);
             q.addBindValue(r.size);

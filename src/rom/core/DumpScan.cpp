@@ -102,5 +102,6 @@ void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
         post(false);
     }
     post(true);
-    QMetaObject::invokeMethod(this, [this, stopped] { ended(stopped); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, stopped] { ended(stopped); }, Qt::QueuedConnection);
 }

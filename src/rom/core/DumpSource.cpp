@@ -177,7 +177,8 @@ QString archiveError(archive* a)
 
 // Reads the current member into `summer`; an empty text when it went through.
 // `fatal` tells that the archive cannot be read any further.
-QString readMember(archive* a, DumpSummer& summer, const std::atomic<bool>* cancel, bool& fatal, bool& stopped)
+QString readMember(archive* a, DumpSummer& summer, const std::atomic<bool>* cancel, bool& fatal,
+                   bool& stopped)
 {
     std::vector<char>& buffer = chunk();
     for (;;) {
@@ -288,7 +289,8 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             DumpSummer summer(size);
             result.error = readMember(a.get(), summer, cancel, fatal, stopped);
             if (result.ok() && summer.fed() != size)
-                result.error = tr("Damaged archive member: %1 bytes instead of %2").arg(summer.fed()).arg(size);
+                result.error =
+                    tr("Damaged archive member: %1 bytes instead of %2").arg(summer.fed()).arg(size);
             if (result.ok())
                 result.sums = summer.finish();
         } else {

@@ -49,7 +49,8 @@ quint16 TesterSignature::value() const
     for (std::uint8_t byte : m_buffer)
         for (int bit = 0; bit < 8; ++bit) {
             const unsigned in = (byte >> bit) & 1u;
-            const unsigned feedback = in ^ ((s >> 6) & 1u) ^ ((s >> 8) & 1u) ^ ((s >> 11) & 1u) ^ ((s >> 15) & 1u);
+            const unsigned feedback =
+                in ^ ((s >> 6) & 1u) ^ ((s >> 8) & 1u) ^ ((s >> 11) & 1u) ^ ((s >> 15) & 1u);
             s = ((s << 1) | feedback) & 0xFFFFu;
         }
     return quint16(s);

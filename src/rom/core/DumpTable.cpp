@@ -33,8 +33,8 @@ namespace DumpTable {
 
 QStringList headers()
 {
-    return {tr("File"),      tr("Member"),     tr("Size"),        tr("CRC-32"),
-            tr("SHA-1"),     tr("Signature"),  tr("What it is"),  tr("What looks wrong")};
+    return {tr("File"),  tr("Member"),    tr("Size"),       tr("CRC-32"),
+            tr("SHA-1"), tr("Signature"), tr("What it is"), tr("What looks wrong")};
 }
 
 QStringList cells(const DumpRow& row)

@@ -98,8 +98,9 @@ std::vector<RomMatch> RomCatalogue::find(qint64 size, quint32 crc32)
         return matches;
     }
     while (m_find->next())
-        matches.push_back({m_find->value(0).toString(), m_find->value(1).toString(), m_find->value(2).toString(),
-                           m_find->value(3).toString(), m_find->value(4).toString(), m_find->value(5).toString(),
+        matches.push_back({m_find->value(0).toString(), m_find->value(1).toString(),
+                           m_find->value(2).toString(), m_find->value(3).toString(),
+                           m_find->value(4).toString(), m_find->value(5).toString(),
                            m_find->value(6).toString().toLower()});
     m_find->finish();
     return matches;
@@ -148,7 +149,8 @@ QString identification(RomCatalogue::State state, const std::vector<RomMatch>& m
             names << m->romName;
             bad = bad || m->status == "baddump";
         }
-        QString piece = tr("%1 of %2%3").arg(names.join(" / "), roms.front()->description, makerAndYear(*roms.front()));
+        QString piece =
+            tr("%1 of %2%3").arg(names.join(" / "), roms.front()->description, makerAndYear(*roms.front()));
         if (bad)
             piece += tr(", listed in the catalogue as a bad dump");
         pieces << piece;

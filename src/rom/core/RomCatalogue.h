@@ -20,8 +20,8 @@ struct RomMatch
     QString romName;
     QString setName;
     QString description;
-    QString maker; // may be empty
-    QString year;  // may be empty
+    QString maker;  // may be empty
+    QString year;   // may be empty
     QString status; // "" good, "baddump", "nodump"
     QString sha1;   // 40 lower-case hexadecimal digits, or empty when the catalogue has none
 };
