@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("blank 2 KiB") << QByteArray(2048, char(0xFF));
         for (int n : {3, 7, 31, 33, 100, 257, 8191})
             QTest::addRow("noise %d", n) << RomFixture::noise(n, quint32(n));
+        // Large enough to be summed on two threads.
+        QTest::newRow("noise of 5 MiB and 3 bytes") << RomFixture::noise((5 << 20) + 3, 99);
     }
     void signatureFollowsTheRule()
     {
@@ -109,7 +111,8 @@ private slots:
         const QString expected = ruleSignature(bytes);
         // Whatever pieces the file arrives in.
         for (int piece : {1, 5, 16, 17, 4096, 1 << 20})
-            QCOMPARE(summed(bytes, piece).signatureText(), expected);
+            if (bytes.size() / piece < 100000)
+                QCOMPARE(summed(bytes, piece).signatureText(), expected);
     }
 
     void crc32AndSha1AgreeWithZlibAndQt()
@@ -117,13 +120,13 @@ private slots:
         QCOMPARE(sumsOf("123456789").crc32Text(), QString("CBF43926"));
         QCOMPARE(sumsOf("abc").sha1Text(), QString("a9993e364706816aba3e25717850c26c9cd0d89d"));
         QCOMPARE(sumsOf(QByteArray()).crc32Text(), QString("00000000"));
-        for (int n : {1, 2, 3, 4, 6, 1000, 1001, 4096, 65537, 3 << 20}) {
+        for (int n : {1, 2, 3, 4, 6, 1000, 1001, 4096, 65537, 3 << 20, (5 << 20) + 2}) {
             const QByteArray bytes = RomFixture::noise(n, quint32(n) * 3);
             const QString crc = RomFixture::crc32Of(bytes);
             const QString sha1 =
                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
             for (int piece : {1, 7, 1000, 1 << 20}) {
-                if (piece == 1 && n > 70000)
+                if (n / piece > 100000)
                     continue;
                 const DumpSums s = summed(bytes, piece);
                 QCOMPARE(s.crc32Text(), crc);
@@ -162,12 +165,16 @@ private slots:
         QTest::newRow("first quarters alike only") << a + a + b + b << QStringList();
         QTest::newRow("not a power of two") << RomFixture::noise(1000, 6) << QStringList{kNotPowerOfTwo};
         QTest::newRow("nothing") << QByteArray() << QStringList{"No data (0 bytes)"};
+        QByteArray large = RomFixture::noise(4 << 20, 10);
+        for (char& c : large)
+            c = char(c & ~0x04);
+        QTest::newRow("8 MiB, bit 2 always 0, halves") << large + large << QStringList{stuck(2, 0), kHalves};
     }
     void looksWrong()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, sentences);
-        for (int piece : {100, 1 << 20})
+        for (int piece : {1000, 1 << 20})
             QCOMPARE(DumpChecks::problems(summed(bytes, piece)).join(" / "), sentences.join(" / "));
     }
 

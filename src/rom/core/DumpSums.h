@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // The 16-bit signature that the classic microprocessor board tester shows for a ROM
 // it reads in the board: the bytes in address order go through a 16-byte feedback
@@ -20,8 +21,14 @@ public:
     static QString text(quint16 signature);
 
 private:
-    std::array<std::uint8_t, 16> m_buffer{};
-    unsigned m_position = 0;
+    // The buffer's bytes are the feedback sequence x(t) = d(t) ^ x(t-6) ^ x(t-8) ^
+    // x(t-11) ^ x(t-15) laid around the ring; eight of them are worked out at once,
+    // a word at a time, from the three words before.
+    std::uint64_t m_x1 = 0, m_x2 = 0, m_x3 = 0; // the last three words of x, newest first
+    std::uint64_t m_lastData = 0;               // the last word of data
+    std::uint64_t m_words = 0;
+    std::array<std::uint8_t, 8> m_pending{}; // data short of a whole word
+    unsigned m_pendingCount = 0;
 };
 
 // Everything read off one dump in a single pass.
@@ -52,7 +59,15 @@ struct DumpSums
 class DumpSummer
 {
 public:
+    // Dumps at least this large have their signature and bit statistics worked out
+    // on a helper thread, beside the CRC-32 and SHA-1, chunk by chunk.
+    static constexpr qint64 kHelperFrom = qint64(4) << 20;
+
     explicit DumpSummer(qint64 size);
+    ~DumpSummer();
+    DumpSummer(const DumpSummer&) = delete;
+    DumpSummer& operator=(const DumpSummer&) = delete;
+    // Returns when the chunk is summed: it may be reused at once.
     void add(const char* data, qint64 size);
     // Bytes fed so far.
     qint64 fed() const { return m_fed; }
@@ -60,7 +75,10 @@ public:
     DumpSums finish();
 
 private:
+    class Helper;
+
     void addToSegments(const unsigned char* data, qint64 size);
+    void addSignatureAndBits(const unsigned char* data, qint64 size);
     void addBitStatistics(const unsigned char* data, qint64 size);
 
     qint64 m_size;
@@ -73,6 +91,7 @@ private:
     TesterSignature m_signature;
     std::uint64_t m_and = ~std::uint64_t(0);
     std::uint64_t m_or = 0;
+    std::unique_ptr<Helper> m_helper;
 };
 
 // The sums of a whole byte array (tests, small dumps).
