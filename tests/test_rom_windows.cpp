@@ -319,6 +319,18 @@ private slots:
         QCOMPARE(dlg.model()->rowCount(), 0);
         QVERIFY(!dlg.BTN_Cancel->isEnabled());
 
+        // "Clear" in the middle of a reading stops it and leaves the table empty; what is
+        // added right after is read.
+        dlg.addPaths({m_files->filePath("small.bin"), big.fileName()});
+        QTest::qWait(20);
+        QTest::mouseClick(dlg.BTN_Clear, Qt::LeftButton);
+        dlg.addPaths({m_files->filePath("small.bin")});
+        while (dlg.isReading() || idle.count() < 2)
+            QVERIFY(idle.wait(30000));
+        QCOMPARE(dlg.model()->rowCount(), 1);
+        QCOMPARE(dlg.model()->row(0).file, m_files->filePath("small.bin"));
+        QCOMPARE(dlg.L_Progress->text(), QString("1 dump"));
+
         // Closing the window in the middle of a reading ends it too.
         auto closing = std::make_unique<RomDumpsDlg>();
         closing->addPaths({big.fileName()});

@@ -134,7 +134,11 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
     connect(BTN_Clear, &QPushButton::clicked, this, &RomDumpsDlg::Clear);
     connect(BTN_Export, &QPushButton::clicked, this, &RomDumpsDlg::Export);
     connect(BTN_Close, &QPushButton::clicked, this, &RomDumpsDlg::reject);
-    connect(m_scan, &DumpScan::rowsFound, m_model, &RomDumpsModel::append);
+    connect(m_scan, &DumpScan::rowsFound, this, [this](const QList<DumpRow>& rows) {
+        // Lines still on their way when the table was cleared belong to the reading it stopped.
+        if (!m_discarding)
+            m_model->append(rows);
+    });
     connect(m_scan, &DumpScan::progress, this, &RomDumpsDlg::showProgress);
     connect(m_scan, &DumpScan::finished, this, &RomDumpsDlg::finished);
 
@@ -203,8 +207,8 @@ void RomDumpsDlg::showProgress(int done, int total)
 
 void RomDumpsDlg::finished(bool cancelled)
 {
-    if (cancelled)
-        m_pending.clear();
+    m_discarding = false;
+    // What was added after a cancel is read now; what was waiting at the cancel was dropped by it.
     if (!m_pending.isEmpty()) {
         startNext();
         return;
@@ -253,6 +257,7 @@ void RomDumpsDlg::Cancel()
 void RomDumpsDlg::Clear()
 {
     Cancel();
+    m_discarding = m_scan->isRunning();
     m_model->clear();
     if (!m_scan->isRunning())
         showIdleText();

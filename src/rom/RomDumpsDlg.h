@@ -73,6 +73,7 @@ private:
     DumpScan* m_scan;
     QString m_cataloguePath;
     QStringList m_pending;
+    bool m_discarding = false;
     int m_done = 0;
     int m_total = 0;
 };
