@@ -67,6 +67,25 @@ double sums(const QString& path)
     });
 }
 
+// The same sums with no helper thread: what one core alone does.
+double sumsOneThread(const QString& path)
+{
+    return Bench::timeMs([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        std::vector<char> buffer(1 << 20);
+        DumpSummer summer(kDumpBytes, false);
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n <= 0)
+                break;
+            summer.add(buffer.data(), n);
+        }
+        ::close(fd);
+        const DumpSums s = summer.finish();
+        dumpChecked = s.crc32Text() + DumpChecks::problems(s).join(";");
+    });
+}
+
 QString referenceCrc;
 
 double sumsReference(const QString& path)
@@ -198,11 +217,15 @@ int main(int argc, char* argv[])
     if (!writeDump(dump))
         return 1;
     const Bench::Comparison s = Bench::compare(
-        9, [&] { return sums(dump); }, [&] { return sumsReference(dump); });
+        15, [&] { return sums(dump); }, [&] { return sumsReference(dump); });
     if (!referenceCrc.startsWith(dumpChecked.left(8)))
         return 1;
     Bench::printComparison("dump sums (64 MiB)", s, 1.3);
     Bench::print("dump sums throughput", (kDumpBytes >> 20) / (s.work / 1000.0), "MiB/s");
+    const Bench::Comparison one = Bench::compare(
+        9, [&] { return sumsOneThread(dump); }, [&] { return sumsReference(dump); });
+    Bench::print("dump sums on one thread (64 MiB)", one.work, "ms");
+    Bench::print("dump sums on one thread, ratio to reference", one.ratio(), "x");
 
     const QString catalogue = dir.filePath("catalogue.db");
     if (!writeCatalogue(catalogue))

@@ -180,9 +180,9 @@ private:
 
 DumpSummer::~DumpSummer() = default;
 
-DumpSummer::DumpSummer(qint64 size) : m_size(size)
+DumpSummer::DumpSummer(qint64 size, bool helper) : m_size(size)
 {
-    if (size >= kHelperFrom)
+    if (helper && size >= kHelperFrom)
         m_helper = std::make_unique<Helper>(*this);
     if (size >= 4 && size % 4 == 0)
         m_segments = 4;

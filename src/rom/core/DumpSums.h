@@ -63,7 +63,8 @@ public:
     // on a helper thread, beside the CRC-32 and SHA-1, chunk by chunk.
     static constexpr qint64 kHelperFrom = qint64(4) << 20;
 
-    explicit DumpSummer(qint64 size);
+    // `helper` false keeps all the work on the calling thread, whatever the size.
+    explicit DumpSummer(qint64 size, bool helper = true);
     ~DumpSummer();
     DumpSummer(const DumpSummer&) = delete;
     DumpSummer& operator=(const DumpSummer&) = delete;
