@@ -4,6 +4,7 @@
 #include "app/VESK.h"
 #include "app/core/Bootstrap.h"
 #include "app/core/SessionGuard.h"
+#include "support/Privileges.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 
@@ -17,8 +18,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -72,34 +71,6 @@ void fillAndClose()
     QVERIFY(sqlExec("commit"));
     Bootstrap::closeDatabase();
 }
-
-// Root passes every permission check; a test of refused writes must give that
-// up for a moment (and take it back afterwards).
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &=
-            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutPermissionOverride()
-    {
-        if (m_active)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    // False when the process still writes where permissions say it may not.
-    bool effective() const { return m_active || ::geteuid() != 0; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
 
 // A vesk_writer child on the data directory; lines are read as they come.
 class Writer

@@ -14,6 +14,7 @@
 #include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "pcb/core/BoardList.h"
+#include "rom/RomDumpsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -66,6 +67,8 @@ void VESK::buildMenu()
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
     connect(tools->addAction(tr("Print labels…")), &QAction::triggered, this, &VESK::openLabels);
+    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
+            [this] { openDialog<RomDumpsDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }

@@ -89,6 +89,8 @@ public:
     void ShowPopup();
     void PicturesMenu(QMenu& menu);
     void RemovePicture();
+    // Fills the signature fields from a dump file and says what the catalogue knows of it.
+    void ReadDump();
     void ShowHint(QWidget* control);
     void HideHint(QWidget* control);
 

@@ -1,7 +1,12 @@
 #include "pcb/PcbDlg.h"
 
+#include "rom/ReadDump.h"
+#include "ui/Prompt.h"
 #include "ui/TextField.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <array>
 
 namespace {
@@ -35,6 +40,36 @@ void PcbDlg::SetupMiscPage()
     tabMisc.ES_FlukeSig->setTypedLimit(4);
     for (QWidget* c : tabMisc.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         ShowHint(c);
+    tabMisc.BTN_ReadDump->setAutoDefault(false);
+    connect(tabMisc.BTN_ReadDump, &QPushButton::clicked, this, &PcbDlg::ReadDump);
+}
+
+// Like every field of the page, what is read here is stored only with the board on "OK".
+void PcbDlg::ReadDump()
+{
+    const QString path = Prompt::openFileName(this, tr("Read dump"), tr("All files (*)"));
+    if (path.isEmpty())
+        return;
+    DumpRow row;
+    if (!readDumpFile(this, path, &row))
+        return;
+    if (!row.ok()) {
+        Prompt::warning(QString("%1\n%2").arg(path, row.error));
+        return;
+    }
+    tabMisc.ES_FlukeCrc32->setText(row.sums.crc32Text());
+    tabMisc.ES_FlukeSig->setText(row.sums.signatureText());
+    if (tabMisc.ES_FlukeRomName->text().isEmpty()) {
+        QString name = QFileInfo(path).fileName().left(20);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+        tabMisc.ES_FlukeRomName->setText(name);
+    }
+    QString identity = row.identity;
+    if (!row.problems.isEmpty())
+        identity += "\n" + row.problems.join("\n");
+    tabMisc.L_DumpIdentity->setText(identity);
+    tabMisc.L_DumpIdentity->setToolTip(identity);
 }
 
 // The caption is drawn as the field's grey placeholder, never put into its text,

@@ -141,6 +141,10 @@ void WithTabMiscLayout::setupTabMiscLayout(QWidget* p)
     ES_FlukeSection = make<TextField>(p, "ES_FlukeSection");
     ES_FlukeCrc32 = make<TextField>(p, "ES_FlukeCrc32");
     ES_FlukeSig = make<TextField>(p, "ES_FlukeSig");
+    BTN_ReadDump = make<QPushButton>(p, "BTN_ReadDump", tr("Read dump…"));
+    L_DumpIdentity = make<QLabel>(p, "L_DumpIdentity");
+    L_DumpIdentity->setWordWrap(true);
+    L_DumpIdentity->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     place(kSize, {
                      {LB_FlukeData, xw(208, 172), th(4, 92)},
@@ -148,6 +152,8 @@ void WithTabMiscLayout::setupTabMiscLayout(QWidget* p)
                      {ES_FlukeSection, xw(212, 160), th(44, 19)},
                      {ES_FlukeCrc32, xw(212, 72), th(68, 19)},
                      {ES_FlukeSig, xw(288, 40), th(68, 19)},
+                     {BTN_ReadDump, xw(384, 84), th(68, 19)},
+                     {L_DumpIdentity, xw(208, 292), th(100, 160)},
                      {L_Faults, lr(4, 204), tb(4, 4)},
                  });
 }

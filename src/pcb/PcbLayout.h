@@ -75,6 +75,8 @@ struct WithTabMiscLayout
     TextField* ES_FlukeSection = nullptr;
     TextField* ES_FlukeCrc32 = nullptr;
     TextField* ES_FlukeSig = nullptr;
+    QPushButton* BTN_ReadDump = nullptr;
+    QLabel* L_DumpIdentity = nullptr;
     QGroupBox* L_Faults = nullptr;
 
     void setupTabMiscLayout(QWidget* page);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 namespace {
@@ -92,22 +94,21 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter)
-{
-    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
-    if (g_scripted)
-        return g_files.isEmpty() ? QStringList() : g_files.takeFirst().split('\n', Qt::SkipEmptyParts);
-    return QFileDialog::getOpenFileNames(parent, caption, QString(), filter, nullptr,
-                                         QFileDialog::DontUseNativeDialog);
-}
-
-QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
 {
     g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
     if (g_scripted)
         return g_files.isEmpty() ? QString() : g_files.takeFirst();
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(parent, caption, proposed, filter, &selected,
+                                                QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        static const QRegularExpression firstPattern("\\*(\\.[^ ;)]+)");
+        const QRegularExpressionMatch m = firstPattern.match(selected);
+        if (m.hasMatch())
+            path += m.captured(1);
+    }
+    return path;
 }
 
 void setScripted(bool scripted)
@@ -140,6 +141,24 @@ void clearHistory()
     g_history.clear();
     g_answers.clear();
     g_files.clear();
+}
+
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QStringList() : g_files.takeFirst().split('\n', Qt::SkipEmptyParts);
+    return QFileDialog::getOpenFileNames(parent, caption, QString(), filter, nullptr,
+                                         QFileDialog::DontUseNativeDialog);
+}
+
+QString existingDirectory(QWidget* parent, const QString& caption)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getExistingDirectory(parent, caption, QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace Prompt

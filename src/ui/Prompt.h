@@ -45,11 +45,10 @@ void setBeforeWarning(std::function<void()> hook);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-// Several files at once; empty when the user cancelled. A scripted answer may name
-// several files, separated by "\n".
-QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter);
-// Where to write a file, starting from the proposed path; asks before replacing a file.
-QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+// The selector for a file to write, starting at `proposed` (a name or a path); it asks
+// before an existing file is replaced. A name typed without a suffix gets the one of
+// the chosen filter.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
@@ -61,5 +60,10 @@ void scriptFiles(const QStringList& paths);
 const QList<Shown>& history();
 QStringList shownTexts();
 void clearHistory();
+
+// Several files at once (a scripted answer holds them separated by line breaks), and
+// a folder; empty when the user cancelled. Recorded as OpenFile.
+QStringList openFileNames(QWidget* parent, const QString& caption, const QString& filter);
+QString existingDirectory(QWidget* parent, const QString& caption);
 
 } // namespace Prompt

@@ -1,0 +1,107 @@
+#include "rom/core/DumpScan.h"
+
+#include "rom/core/DumpChecks.h"
+#include "rom/core/RomCatalogue.h"
+
+#include <QCoreApplication>
+#include <chrono>
+
+namespace {
+
+// Lines go to the window at most this often, so that thousands of small dumps
+// do not flood its event queue.
+constexpr auto kBatchInterval = std::chrono::milliseconds(50);
+
+} // namespace
+
+DumpRow dumpRow(const DumpSource::Result& result, RomCatalogue& catalogue)
+{
+    DumpRow row{result.file, result.member, result.error, result.sums, {}, {}};
+    if (!result.ok())
+        return row;
+    const std::vector<RomMatch> matches = catalogue.find(result.sums.size, result.sums.crc32);
+    row.identity = identification(catalogue.state(), matches);
+    row.problems = DumpChecks::problems(result.sums) + sha1Disagreements(matches, result.sums.sha1Text());
+    return row;
+}
+
+DumpScan::DumpScan(QObject* parent) : QObject(parent) {}
+
+DumpScan::~DumpScan()
+{
+    m_cancel = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DumpScan::start(const QStringList& paths, const QString& cataloguePath, bool openArchives)
+{
+    if (m_running)
+        return;
+    if (m_thread.joinable())
+        m_thread.join();
+    m_cancel = false;
+    m_running = true;
+    m_thread = std::thread(&DumpScan::run, this, paths, cataloguePath, openArchives);
+}
+
+void DumpScan::cancel()
+{
+    m_cancel = true;
+}
+
+void DumpScan::ended(bool cancelled)
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    m_running = false;
+    emit finished(cancelled);
+}
+
+void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
+{
+    using Clock = std::chrono::steady_clock;
+    RomCatalogue catalogue(cataloguePath);
+    QList<DumpRow> pending;
+    auto lastPost = Clock::now();
+    int done = 0, total = 0;
+    auto post = [&](bool force) {
+        if (!force && Clock::now() - lastPost < kBatchInterval)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, rows = std::move(pending), done, total] {
+                if (!rows.isEmpty())
+                    emit rowsFound(rows);
+                emit progress(done, total);
+            },
+            Qt::QueuedConnection);
+        pending = {};
+        lastPost = Clock::now();
+    };
+
+    post(true);
+    const std::vector<DumpSource::Entry> entries = DumpSource::expand(paths, &m_cancel);
+    total = int(entries.size());
+    bool stopped = m_cancel;
+    for (const DumpSource::Entry& e : entries) {
+        if (stopped || m_cancel) {
+            stopped = true;
+            break;
+        }
+        if (!e.error.isEmpty()) {
+            DumpSource::Result bad{e.path, {}, e.error, {}};
+            pending << dumpRow(bad, catalogue);
+        } else if (!DumpSource::read(
+                       e.path, [&](const DumpSource::Result& r) { pending << dumpRow(r, catalogue); },
+                       openArchives, &m_cancel)) {
+            stopped = true;
+            break;
+        }
+        ++done;
+        post(false);
+    }
+    post(true);
+    QMetaObject::invokeMethod(
+        this, [this, stopped] { ended(stopped); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "rom/core/DumpSums.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+// catalogue.db in the data directory, beside VESK.db (the default session's file),
+// or in the program's data directory when no session is open. Asks the default
+// session, so it belongs to the GUI thread: workers are handed the path.
+QString romCataloguePath();
+
+// One ROM of the catalogue that a dump matches.
+struct RomMatch
+{
+    QString romName;
+    QString setName;
+    QString description;
+    QString maker;  // may be empty
+    QString year;   // may be empty
+    QString status; // "" good, "baddump", "nodump"
+    QString sha1;   // 40 lower-case hexadecimal digits, or empty when the catalogue has none
+};
+
+// The ROM catalogue, read-only, on a connection of its own (never the default
+// session): Qt SQL connections belong to the thread that opens them, so each
+// thread that looks dumps up makes its own.
+class RomCatalogue
+{
+public:
+    enum class State { Missing, Unreadable, Open };
+
+    explicit RomCatalogue(const QString& path);
+    ~RomCatalogue();
+    RomCatalogue(const RomCatalogue&) = delete;
+    RomCatalogue& operator=(const RomCatalogue&) = delete;
+
+    State state() const { return m_state; }
+    // The database's own words when the file could not be read.
+    QString error() const { return m_error; }
+    // Every ROM of that size and CRC-32, ordered by set and ROM name; none when the
+    // catalogue is not open.
+    std::vector<RomMatch> find(qint64 size, quint32 crc32);
+    // ROMs and sets in the catalogue (0 when not open).
+    qint64 romCount();
+    qint64 setCount();
+
+private:
+    qint64 count(const QString& statement);
+
+    QString m_connection;
+    State m_state = State::Missing;
+    QString m_error;
+    std::unique_ptr<QSqlQuery> m_find;
+};
+
+// What a dump is, as one line: "Matches <ROM> of <description> (<maker>, <year>)",
+// with every set when several share it, "No match in the catalogue" or "No catalogue
+// imported yet".
+QString identification(RomCatalogue::State state, const std::vector<RomMatch>& matches);
+
+// Sentences for matches whose SHA-1 in the catalogue differs from the dump's, though
+// size and CRC-32 agree.
+QStringList sha1Disagreements(const std::vector<RomMatch>& matches, const QString& sha1);

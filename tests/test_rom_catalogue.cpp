@@ -1,0 +1,145 @@
+// Dumps identified against a ROM catalogue that the test imports itself.
+#include "rom/core/DumpScan.h"
+#include "rom/core/RomCatalogue.h"
+#include "support/RomFixtures.h"
+#include "support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace RomFixture;
+
+namespace {
+
+const QByteArray kProgram = noise(4096, 21), kShared = noise(2048, 22), kBad = noise(1024, 23),
+                 kUnknown = noise(4096, 24);
+
+QString sha1Of(const QByteArray& b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex());
+}
+
+// Three sets: a parent and its clone share a ROM; one ROM is a known bad dump, one a nodump.
+void importCatalogue(const QString& path)
+{
+    QVERIFY(writeCatalogue(path,
+                           {{"galaga", "Galaga", "Namco", "1981"},
+                            {"galagao", "Galaga (older)", "Namco", "1981"},
+                            {"proto", "Some Prototype", QVariant(), QVariant()}},
+                           {{0, "gg1_1b.3p", 4096, crc32Of(kProgram), sha1Of(kProgram), ""},
+                            {0, "gg1_5.3f", 2048, crc32Of(kShared), sha1Of(kShared), ""},
+                            {1, "gg1-5.3f", 2048, crc32Of(kShared), sha1Of(kShared), ""},
+                            {2, "proto.1a", 1024, crc32Of(kBad), QVariant(), "baddump"},
+                            {2, "proto.2a", 1024, QVariant(), QVariant(), "nodump"},
+                            // Same size and CRC-32 as the program, another SHA-1.
+                            {2, "lookalike.bin", 4096, crc32Of(kProgram), sha1Of(kUnknown), ""}}));
+}
+
+QString identify(const QByteArray& bytes)
+{
+    RomCatalogue catalogue(romCataloguePath());
+    return dumpRow({"dump.bin", {}, {}, sumsOf(bytes)}, catalogue).identity;
+}
+
+} // namespace
+
+class TestRomCatalogue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_db = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_db.reset(); }
+
+    void theCatalogueLivesBesideTheDatabase()
+    {
+        QCOMPARE(romCataloguePath(), m_db->dataDir() + "/catalogue.db");
+    }
+
+    void noCatalogueImportedYet()
+    {
+        QCOMPARE(identify(kProgram), QString("No catalogue imported yet"));
+        RomCatalogue catalogue(romCataloguePath());
+        QCOMPARE(catalogue.state(), RomCatalogue::State::Missing);
+        QVERIFY(catalogue.find(4096, 0).empty());
+        QVERIFY(!QFile::exists(romCataloguePath()));
+    }
+
+    void identification_data()
+    {
+        QTest::addColumn<QByteArray>("dump");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("several sets") << kShared
+                                      << "Matches 2 sets: gg1_5.3f of Galaga (Namco, 1981); "
+                                         "gg1-5.3f of Galaga (older) (Namco, 1981)";
+        QTest::newRow("a known bad dump, no maker or year")
+            << kBad << "Matches proto.1a of Some Prototype, listed in the catalogue as a bad dump";
+        QTest::newRow("none") << kUnknown << "No match in the catalogue";
+        QTest::newRow("same CRC-32, other size") << kShared + kShared << "No match in the catalogue";
+    }
+    void identification()
+    {
+        QFETCH(QByteArray, dump);
+        QFETCH(QString, identity);
+        importCatalogue(romCataloguePath());
+        QCOMPARE(identify(dump), identity);
+    }
+
+    void aLookAlikeWithAnotherSha1IsNoted()
+    {
+        importCatalogue(romCataloguePath());
+        RomCatalogue catalogue(romCataloguePath());
+        const DumpRow row = dumpRow({"dump.bin", {}, {}, sumsOf(kProgram)}, catalogue);
+        QCOMPARE(row.identity, QString("Matches 2 sets: gg1_1b.3p of Galaga (Namco, 1981); "
+                                       "lookalike.bin of Some Prototype"));
+        QCOMPARE(row.problems,
+                 QStringList{"Same size and CRC-32 as lookalike.bin of proto, but a different SHA-1"});
+    }
+
+    void oneMatchAndItsCounts()
+    {
+        QVERIFY(writeCatalogue(romCataloguePath(),
+                               {{"pacman", "Pac-Man (Midway)", "Namco (Midway license)", "1980"}},
+                               {{0, "pacman.6e", 4096, crc32Of(kProgram), sha1Of(kProgram), ""}}));
+        QCOMPARE(identify(kProgram),
+                 QString("Matches pacman.6e of Pac-Man (Midway) (Namco (Midway license), 1980)"));
+        RomCatalogue catalogue(romCataloguePath());
+        QCOMPARE(catalogue.romCount(), qint64(1));
+        QCOMPARE(catalogue.setCount(), qint64(1));
+        // The catalogue has a connection of its own; the program's session is untouched.
+        QCOMPARE(QSqlDatabase::database().databaseName(), m_db->databasePath());
+    }
+
+    void theCatalogueIsOnlyRead()
+    {
+        importCatalogue(romCataloguePath());
+        QFile file(romCataloguePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            RomCatalogue catalogue(romCataloguePath());
+            QCOMPARE(catalogue.state(), RomCatalogue::State::Open);
+            QCOMPARE(catalogue.find(2048, sumsOf(kShared).crc32).size(), std::size_t(2));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(!QSqlDatabase::connectionNames().join(",").contains("rom_catalogue"));
+    }
+
+    void anUnreadableCatalogueIsSaidSo()
+    {
+        QVERIFY(writeFile(romCataloguePath(), "this is no database at all, only some text to fill a page"));
+        RomCatalogue catalogue(romCataloguePath());
+        QCOMPARE(catalogue.state(), RomCatalogue::State::Unreadable);
+        QVERIFY(!catalogue.error().isEmpty());
+        QCOMPARE(identify(kProgram), QString("The catalogue can't be read"));
+    }
+
+private:
+    std::unique_ptr<TestDatabase> m_db;
+};
+
+QTEST_GUILESS_MAIN(TestRomCatalogue)
+#include "test_rom_catalogue.moc"
