@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "export/ExportUi.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -12,6 +13,7 @@
 #include "lists/PcbTypeDlg.h"
 #include "lists/PinoutsDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "stats/StatsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -63,6 +65,9 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Export boards…")), &QAction::triggered, this,
+            [this] { ExportUi::exportBoards(this); });
+    connect(tools->addAction(tr("Statistics")), &QAction::triggered, this, &VESK::openStatistics);
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
@@ -112,6 +117,7 @@ void VESK::openPcbList() { openDialog<PcbsDlg>(); }
 void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
 void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
 void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
+void VESK::openStatistics() { openDialog<StatsDlg>(); }
 
 void VESK::openAbout()
 {

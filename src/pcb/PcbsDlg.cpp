@@ -2,6 +2,7 @@
 
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
+#include "export/ExportUi.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
@@ -9,6 +10,7 @@
 #include "ui/DropList.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunMenu.h"
 #include "ui/RunModal.h"
 
 #include <QAction>
@@ -109,6 +111,16 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     connect(actEdit, &QAction::triggered, this, [this] { EditPcb(0); });
     connect(actRemove, &QAction::triggered, this, &PcbsDlg::RemovePcb);
     connect(actReport, &QAction::triggered, this, &PcbsDlg::GenerateReport);
+    actPrintable = new QAction(tr("Printable report…"), this);
+    actExportShown = new QAction(tr("Export shown boards…"), this);
+    connect(actPrintable, &QAction::triggered, this, [this] { ExportUi::printableReport(this, cursorKey()); });
+    connect(actExportShown, &QAction::triggered, this, [this] {
+        std::vector<qint64> shown;
+        shown.reserve(m_model->rows().size());
+        for (const BoardList::Row& row : m_model->rows())
+            shown.push_back(row.id);
+        ExportUi::exportBoards(this, shown);
+    });
     connect(TAB_pcbs, &QTableView::customContextMenuRequested, this, &PcbsDlg::openContextMenu);
     connect(TAB_pcbs, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -190,7 +202,9 @@ void PcbsDlg::openContextMenu(const QPoint& pos)
     menu.addAction(actRemove);
     menu.addSeparator();
     menu.addAction(actReport);
-    menu.exec(TAB_pcbs->viewport()->mapToGlobal(pos));
+    menu.addAction(actPrintable);
+    menu.addAction(actExportShown);
+    runMenu(menu, TAB_pcbs->viewport()->mapToGlobal(pos));
 }
 
 void PcbsDlg::CreatePcb()

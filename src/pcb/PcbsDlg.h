@@ -46,6 +46,9 @@ public:
     QAction* actEdit = nullptr;
     QAction* actRemove = nullptr;
     QAction* actReport = nullptr;
+    // "Printable report…" (the PDF of the cursor's board) and "Export shown boards…".
+    QAction* actPrintable = nullptr;
+    QAction* actExportShown = nullptr;
 
     PcbsModel* model() const { return m_model; }
     // The key of the row under the cursor, 0 for none.

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 namespace {
@@ -30,7 +32,7 @@ QString title() { return g_title; }
 
 Answer question(const QString& text, Buttons buttons)
 {
-    g_history.append({Kind::Question, text, buttons});
+    g_history.append({Kind::Question, text, buttons, {}});
     const Answer no = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     if (g_scripted)
         return g_answers.isEmpty() ? no : g_answers.takeFirst();
@@ -51,7 +53,7 @@ Answer question(const QString& text, Buttons buttons)
 
 static void notice(Kind kind, const QString& text)
 {
-    g_history.append({kind, text, Buttons::Ok});
+    g_history.append({kind, text, Buttons::Ok, {}});
     if (g_scripted)
         return;
     QMessageBox box(kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information, g_title, text,
@@ -68,11 +70,28 @@ void warning(const QString& text)
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
-    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel, {}});
     if (g_scripted)
         return g_files.isEmpty() ? QString() : g_files.takeFirst();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
+{
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel, proposed});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(parent, caption, proposed, filter, &selected,
+                                                QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        static const QRegularExpression firstPattern("\\*(\\.[^ ;)]+)");
+        const QRegularExpressionMatch m = firstPattern.match(selected);
+        if (m.hasMatch())
+            path += m.captured(1);
+    }
+    return path;
 }
 
 void setScripted(bool scripted) { g_scripted = scripted; }

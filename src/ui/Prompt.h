@@ -10,7 +10,7 @@ class QWidget;
 // with the program's file title. Tests script the answers and read what was shown.
 namespace Prompt {
 
-enum class Kind { Question, Information, Warning, OpenFile };
+enum class Kind { Question, Information, Warning, OpenFile, SaveFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
@@ -18,6 +18,7 @@ struct Shown {
     Kind kind;
     QString text;
     Buttons buttons;
+    QString proposed; // a file selector's starting name or path
 };
 
 // The title of every box: the program's file title ("VESK").
@@ -32,6 +33,10 @@ void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+// The selector for a file to write, starting at `proposed` (a name or a path); it asks
+// before an existing file is replaced. A name typed without a suffix gets the one of
+// the chosen filter.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
