@@ -165,6 +165,8 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
     doc.setDocumentMargin(margin);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
+    // No ligatures: a reader searching or copying the text finds "fi" as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(font);
     doc.setMetaInformation(QTextDocument::DocumentTitle, result.title);
 
