@@ -99,7 +99,7 @@ std::vector<Bar> largest(std::vector<Bar> bars, int keep, const QString& other)
         return a.label.localeAwareCompare(b.label) < 0;
     });
     bars.erase(std::remove_if(bars.begin(), bars.end(), [](const Bar& b) { return b.count == 0; }), bars.end());
-    if (int(bars.size()) <= keep + 1)
+    if (int(bars.size()) <= keep)
         return bars;
     Bar rest{other, 0, {}, {}};
     for (size_t i = keep; i < bars.size(); ++i)
