@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -163,7 +163,7 @@ private slots:
             QVERIFY(!stats->L_Empty->isVisible());
             for (int i = 0; i < stats->TC_Charts->count(); ++i)
                 titles << stats->TC_Charts->tabText(i);
-            auto* series = qobject_cast<QStackedBarSeries*>(stats->charts()[0]->chart()->series().value(0));
+            auto* series = qobject_cast<QHorizontalStackedBarSeries*>(stats->charts()[0]->chart()->series().value(0));
             QVERIFY(series);
             for (QBarSet* set : series->barSets()) {
                 stateBars.push_back(int(set->sum()));

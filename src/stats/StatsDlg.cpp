@@ -19,7 +19,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStackedBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <algorithm>
@@ -82,35 +82,39 @@ QColor orDefault(const QColor& c, const QColor& fallback)
 }
 
 // One bar per state in the state's colours: each state is a set of its own in a
-// stacked series, holding its count at its own category only.
+// stacked series, holding its count at its own category only. Bars lie, so that
+// long state names can be read whole; the first state is at the top.
 QChart* stateChart(const std::vector<Statistics::Bar>& states)
 {
     QChart* chart = newChart();
-    auto* series = new QStackedBarSeries;
+    auto* series = new QHorizontalStackedBarSeries;
     QStringList labels;
     int max = 0;
-    for (size_t i = 0; i < states.size(); ++i) {
+    const int n = int(states.size());
+    for (int i = n - 1; i >= 0; --i)
         labels << states[i].label;
+    for (int i = 0; i < n; ++i) {
         auto* set = new QBarSet(states[i].label);
-        for (size_t j = 0; j < states.size(); ++j)
+        for (int j = n - 1; j >= 0; --j)
             *set << (i == j ? states[i].count : 0);
         set->setColor(orDefault(states[i].paper, QColor(200, 200, 200)));
-        set->setBorderColor(orDefault(states[i].ink, Qt::black));
-        QPen pen(orDefault(states[i].ink, Qt::black));
-        pen.setWidth(2);
+        set->setLabelColor(orDefault(states[i].ink, Qt::black));
+        QPen pen(QColor(90, 90, 90));
+        pen.setWidth(1);
         set->setPen(pen);
         series->append(set);
         max = std::max(max, states[i].count);
     }
     series->setBarWidth(0.7);
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(labels);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    QValueAxis* y = countAxis(max);
+    auto* y = new QBarCategoryAxis;
+    y->append(labels);
+    y->setTruncateLabels(false);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
+    QValueAxis* x = countAxis(max);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
     chart->legend()->hide();
     return chart;
 }
@@ -165,6 +169,7 @@ QChart* rankingChart(const std::vector<Statistics::Bar>& bars, const QColor& col
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
     y->append(labels);
+    y->setTruncateLabels(false);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     QValueAxis* x = countAxis(max);
