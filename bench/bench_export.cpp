@@ -25,15 +25,15 @@ bool addLog()
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery q;
-    const bool ok =
-        q.exec(QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                       "insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
-                       "select 1 + (i * 7919) % %2, case when i % 3 = 0 then 0 else 1 end, "
-                       "datetime('2021-01-01 08:00:00', '+' || (i * 9) || ' minutes'), "
-                       "printf('Entry %d: checked the video RAM', i), case when i % 4 = 0 then '1' else '0' end, "
-                       "case when i % 3 = 0 then 0 else 1 end from n")
-                   .arg(kEntries)
-                   .arg(kBoards));
+    const bool ok = q.exec(
+        QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                "insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
+                "select 1 + (i * 7919) % %2, case when i % 3 = 0 then 0 else 1 end, "
+                "datetime('2021-01-01 08:00:00', '+' || (i * 9) || ' minutes'), "
+                "printf('Entry %d: checked the video RAM', i), case when i % 4 = 0 then '1' else '0' end, "
+                "case when i % 3 = 0 then 0 else 1 end from n")
+            .arg(kEntries)
+            .arg(kBoards));
     return ok && db.commit();
 }
 

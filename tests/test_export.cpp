@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(shownInformation(), QStringList{"2 PCB(s) were exported to 'all.csv'."});
 
         const QByteArray bytes = readFile("all.csv");
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "ID,Maker,Game,"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "ID,Maker,Game,"));
         QVERIFY(bytes.endsWith("\r\n"));
         const QList<QStringList> rows = pythonCsv(m_work->filePath("all.csv"));
         QCOMPARE(rows.size(), 3);
@@ -202,7 +203,8 @@ private slots:
         VESK main;
         Prompt::scriptFiles({m_work->filePath("boards.json")});
         main.menuAction("Export boards…")->trigger();
-        QCOMPARE(shownInformation(), QStringList{"2 PCB(s) and 2 picture(s) were exported to 'boards.json'."});
+        QCOMPARE(shownInformation(),
+                 QStringList{"2 PCB(s) and 2 picture(s) were exported to 'boards.json'."});
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(readFile("boards.json"), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -276,7 +278,8 @@ private slots:
         QTest::newRow("finished action") << QVariantList{0, 1} << QStringList{"0", "1"} << 0;
         QTest::newRow("unfinished action") << QVariantList{0, 1} << QStringList{"0", "0"} << 1;
         QTest::newRow("finished deep down") << QVariantList{0, 1, 2} << QStringList{"0", "0", "1"} << 0;
-        QTest::newRow("null finished counts as done") << QVariantList{0, 1} << QStringList{"0", QString()} << 0;
+        QTest::newRow("null finished counts as done")
+            << QVariantList{0, 1} << QStringList{"0", QString()} << 0;
         QTest::newRow("dangling action") << QVariantList{0, 9} << QStringList{"0", "1"} << 1;
         QTest::newRow("two analyses") << QVariantList{0, 0, 2} << QStringList{"0", "0", "1"} << 1;
     }
@@ -318,8 +321,8 @@ private slots:
         }
         const QStringList warnings = shownWarnings();
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].startsWith(QString("The PCBs couldn't be exported to '%1':\n")
-                                            .arg(QFileInfo(name).fileName())),
+        QVERIFY2(warnings[0].startsWith(
+                     QString("The PCBs couldn't be exported to '%1':\n").arg(QFileInfo(name).fileName())),
                  qPrintable(warnings[0]));
         QCOMPARE(shownInformation(), QStringList());
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());

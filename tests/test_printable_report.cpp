@@ -64,11 +64,12 @@ private slots:
         m_work = std::make_unique<WorkingDirectory>();
         Fixture::faults({"Sound", "Video", "Inputs"});
         const qint64 shelf = Fixture::location("Shelf A");
-        m_board = Fixture::board(Fixture::game(Fixture::maker("Namco"), "Galaga"), 2, 4, "GA-01", "1:1;2:0;3:1;",
-                                 "2:1;", shelf);
-        sqlExec("update PCB set PINOUT_ID = ?, ORIGIN_ID = ?, LAST_TEST_DATE = '2012-03-07', ROM_NAME = 'gg1-5', "
-                "SECTION = 'CPU', CRC_32 = '3102FCCD', FLUKE_SIG = 'A5F3' where ID = ?",
-                {Fixture::pinout("JAMMA", "56"), Fixture::origin("Flea market"), m_board});
+        m_board = Fixture::board(Fixture::game(Fixture::maker("Namco"), "Galaga"), 2, 4, "GA-01",
+                                 "1:1;2:0;3:1;", "2:1;", shelf);
+        sqlExec(
+            "update PCB set PINOUT_ID = ?, ORIGIN_ID = ?, LAST_TEST_DATE = '2012-03-07', ROM_NAME = 'gg1-5', "
+            "SECTION = 'CPU', CRC_32 = '3102FCCD', FLUKE_SIG = 'A5F3' where ID = ?",
+            {Fixture::pinout("JAMMA", "56"), Fixture::origin("Flea market"), m_board});
         Fixture::entry(m_board, 0, "2012-03-01 10:00:00", "Analysis A: no picture");
         Fixture::entry(m_board, 1, "2012-03-02 14:30:00", "Action X under A", "1");
         Fixture::entry(m_board, 2, "2012-03-03 09:00:00", "Action Y under X", "0");
@@ -101,8 +102,8 @@ private slots:
              {QString("Namco Galaga"), QString("Bootleg"), state, QString("GA-01"), QString("Shelf A"),
               QString("Flea market"), QString("JAMMA"), QString("07/03/2012"), QString("Inputs, Sound"),
               QString("Video"), QString("gg1-5"), QString("CPU"), QString("3102FCCD"), QString("A5F3"),
-              QString("01/03/2012 10:00"), QString("Top side"), QString("Tall label"), QString("Not a picture"),
-              QString("(This picture cannot be read.)")})
+              QString("01/03/2012 10:00"), QString("Top side"), QString("Tall label"),
+              QString("Not a picture"), QString("(This picture cannot be read.)")})
             QVERIFY2(text.contains(expected), qPrintable(expected + " missing from:\n" + text));
         // The tree: X under A, Y under X; A and B at the left edge; finished marked.
         const int a = indentOf(text, "Analysis A"), x = indentOf(text, "Action X"),
@@ -169,10 +170,18 @@ private slots:
         QTest::addColumn<QString>("maker");
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "Namco" << "Galaga" << "Namco Galaga.pdf";
-        QTest::newRow("slash") << "Data East" << "Bad Dudes / Dragon Ninja" << "Data East Bad Dudes _ Dragon Ninja.pdf";
-        QTest::newRow("parent") << "../AC/DC" << "-x" << "___AC_DC -x.pdf";
-        QTest::newRow("line break") << "Ta\nito" << "Qix" << "Ta_ito Qix.pdf";
+        QTest::newRow("plain") << "Namco"
+                               << "Galaga"
+                               << "Namco Galaga.pdf";
+        QTest::newRow("slash") << "Data East"
+                               << "Bad Dudes / Dragon Ninja"
+                               << "Data East Bad Dudes _ Dragon Ninja.pdf";
+        QTest::newRow("parent") << "../AC/DC"
+                                << "-x"
+                                << "___AC_DC -x.pdf";
+        QTest::newRow("line break") << "Ta\nito"
+                                    << "Qix"
+                                    << "Ta_ito Qix.pdf";
     }
     void nameIsMadeSafe()
     {
@@ -196,7 +205,8 @@ private slots:
         }
         const QStringList warnings = shownWarnings();
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].startsWith("File 'Namco Galaga.pdf' couldn't be generated !\n"), qPrintable(warnings[0]));
+        QVERIFY2(warnings[0].startsWith("File 'Namco Galaga.pdf' couldn't be generated !\n"),
+                 qPrintable(warnings[0]));
         QCOMPARE(shownInformation(), QStringList());
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }

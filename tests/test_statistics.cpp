@@ -12,10 +12,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QHorizontalStackedBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QHorizontalStackedBarSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -53,7 +53,8 @@ private slots:
         QTest::addColumn<int>("keep");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("fewer than kept") << QVariantList{1, 3, 2} << 15 << QStringList{"b=3", "c=2", "a=1"};
-        QTest::newRow("one more than kept") << QVariantList{1, 2, 3} << 2 << QStringList{"c=3", "b=2", "Other=1"};
+        QTest::newRow("one more than kept")
+            << QVariantList{1, 2, 3} << 2 << QStringList{"c=3", "b=2", "Other=1"};
         QTest::newRow("as many as kept") << QVariantList{1, 2} << 2 << QStringList{"b=2", "a=1"};
         QTest::newRow("rest summed") << QVariantList{1, 2, 3, 4} << 2 << QStringList{"d=4", "c=3", "Other=3"};
         QTest::newRow("ties by label") << QVariantList{2, 2, 5} << 15 << QStringList{"c=5", "a=2", "b=2"};
@@ -121,7 +122,8 @@ private slots:
     {
         // Maker k has k boards; one board's game is missing.
         for (int k = 1; k <= 17; ++k) {
-            const qint64 g = Fixture::game(Fixture::maker(QString("Maker %1").arg(k, 2, 10, QChar('0'))), "G");
+            const qint64 g =
+                Fixture::game(Fixture::maker(QString("Maker %1").arg(k, 2, 10, QChar('0'))), "G");
             for (int i = 0; i < k; ++i)
                 Fixture::board(g, 1, 1, "t");
         }
@@ -163,7 +165,8 @@ private slots:
             QVERIFY(!stats->L_Empty->isVisible());
             for (int i = 0; i < stats->TC_Charts->count(); ++i)
                 titles << stats->TC_Charts->tabText(i);
-            auto* series = qobject_cast<QHorizontalStackedBarSeries*>(stats->charts()[0]->chart()->series().value(0));
+            auto* series =
+                qobject_cast<QHorizontalStackedBarSeries*>(stats->charts()[0]->chart()->series().value(0));
             QVERIFY(series);
             for (QBarSet* set : series->barSets()) {
                 stateBars.push_back(int(set->sum()));
@@ -179,8 +182,8 @@ private slots:
         main.menuAction("Statistics")->trigger();
         QCOMPARE(titles, (QStringList{"States", "Faults", "Types", "Makers", "Log per month"}));
         QCOMPARE(stateBars, (std::vector<int>{2, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(colours.value(0), QColor(0, 128, 0));     // "Fully working" paper
-        QCOMPARE(colours.value(2), QColor(128, 0, 255));   // "Incomplete" paper 16711808
+        QCOMPARE(colours.value(0), QColor(0, 128, 0));   // "Fully working" paper
+        QCOMPARE(colours.value(2), QColor(128, 0, 255)); // "Incomplete" paper 16711808
         QCOMPARE(Prompt::history().first().proposed, m_work->filePath("Statistics - Makers.png"));
         QCOMPARE(shownInformation(), QStringList{"'makers.png' was saved."});
         const QImage png("makers.png", "PNG");

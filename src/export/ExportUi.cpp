@@ -34,9 +34,9 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
         Prompt::information(tr("The list shows no PCB to export."));
         return;
     }
-    const QString path = Prompt::saveFileName(parent, tr("Export boards"),
-                                              tr("CSV file (*.csv);;JSON file (*.json)"),
-                                              QDir::current().filePath(QStringLiteral("boards.csv")));
+    const QString path =
+        Prompt::saveFileName(parent, tr("Export boards"), tr("CSV file (*.csv);;JSON file (*.json)"),
+                             QDir::current().filePath(QStringLiteral("boards.csv")));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

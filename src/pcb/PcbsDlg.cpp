@@ -113,7 +113,8 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     connect(actReport, &QAction::triggered, this, &PcbsDlg::GenerateReport);
     actPrintable = new QAction(tr("Printable report…"), this);
     actExportShown = new QAction(tr("Export shown boards…"), this);
-    connect(actPrintable, &QAction::triggered, this, [this] { ExportUi::printableReport(this, cursorKey()); });
+    connect(actPrintable, &QAction::triggered, this,
+            [this] { ExportUi::printableReport(this, cursorKey()); });
     connect(actExportShown, &QAction::triggered, this, [this] {
         std::vector<qint64> shown;
         shown.reserve(m_model->rows().size());

@@ -15,11 +15,11 @@
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QHorizontalStackedBarSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <algorithm>
@@ -266,7 +266,8 @@ void StatsDlg::SaveChart()
     if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, png, &why) || !file.commit()) {
         if (why.isEmpty())
             why = WholeFile::reason(file);
-        Prompt::warning(tr("The chart couldn't be saved to '%1':").arg(QFileInfo(path).fileName()) + '\n' + why);
+        Prompt::warning(tr("The chart couldn't be saved to '%1':").arg(QFileInfo(path).fileName()) + '\n' +
+                        why);
         return;
     }
     Prompt::information(tr("'%1' was saved.").arg(QFileInfo(path).fileName()));

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -32,7 +32,7 @@ QString title() { return g_title; }
 
 Answer question(const QString& text, Buttons buttons)
 {
-    g_history.append({Kind::Question, text, buttons, {}});
+    g_history.append({Kind::Question, text, buttons});
     const Answer no = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     if (g_scripted)
         return g_answers.isEmpty() ? no : g_answers.takeFirst();
@@ -53,7 +53,7 @@ Answer question(const QString& text, Buttons buttons)
 
 static void notice(Kind kind, const QString& text)
 {
-    g_history.append({kind, text, Buttons::Ok, {}});
+    g_history.append({kind, text, Buttons::Ok});
     if (g_scripted)
         return;
     QMessageBox box(kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information, g_title, text,
@@ -70,7 +70,7 @@ void warning(const QString& text)
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
-    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel, {}});
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
     if (g_scripted)
         return g_files.isEmpty() ? QString() : g_files.takeFirst();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,

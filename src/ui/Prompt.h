@@ -18,7 +18,7 @@ struct Shown {
     Kind kind;
     QString text;
     Buttons buttons;
-    QString proposed; // a file selector's starting name or path
+    QString proposed = {}; // a file selector's starting name or path
 };
 
 // The title of every box: the program's file title ("VESK").

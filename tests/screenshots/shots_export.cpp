@@ -50,9 +50,9 @@ void addPicture(qint64 pcbId, const QString& label, const QByteArray& jpeg)
 qint64 fillCollection()
 {
     using namespace Fixture;
-    const char* makers[] = {"Namco",  "Capcom",    "Sega",   "Konami",   "Taito",   "Williams", "Atari",
-                            "Irem",   "Data East", "SNK",    "Nintendo", "Midway",  "Jaleco",   "Toaplan",
-                            "Cave",   "Psikyo",    "Seibu",  "Technos",  "Gottlieb", "Stern"};
+    const char* makers[] = {"Namco", "Capcom",    "Sega",  "Konami",   "Taito",    "Williams", "Atari",
+                            "Irem",  "Data East", "SNK",   "Nintendo", "Midway",   "Jaleco",   "Toaplan",
+                            "Cave",  "Psikyo",    "Seibu", "Technos",  "Gottlieb", "Stern"};
     QSqlDatabase::database().transaction();
     qint64 first = 0;
     int n = 0;
@@ -76,7 +76,8 @@ qint64 fillCollection()
                                        .arg(n % 4 == 0)
                                        .arg(n % 5 == 0)
                                        .arg(n % 3 == 1);
-            const qint64 b = board(g, 1 + n % 3, state, QString("T%1").arg(n, 3, 10, QChar('0')), now, origin);
+            const qint64 b =
+                board(g, 1 + n % 3, state, QString("T%1").arg(n, 3, 10, QChar('0')), now, origin);
             if (!first)
                 first = b;
         }
@@ -90,7 +91,8 @@ qint64 fillCollection()
         if (i % 40 > amount)
             continue;
         q.addBindValue(first + i % n);
-        q.addBindValue(QString("2011-%1-%2 10:00:00").arg(month, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0')));
+        q.addBindValue(
+            QString("2011-%1-%2 10:00:00").arg(month, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0')));
         q.exec();
     }
     QSqlDatabase::database().commit();
@@ -135,8 +137,8 @@ static RegisterShot exportShots("export", [](const QString& out) {
     fillCollection();
     {
         StatsDlg stats;
-        const char* names[] = {"statistics_states", "statistics_faults", "statistics_types", "statistics_makers",
-                               "statistics_months"};
+        const char* names[] = {"statistics_states", "statistics_faults", "statistics_types",
+                               "statistics_makers", "statistics_months"};
         for (int i = 0; i < stats.TC_Charts->count() && i < 5; ++i) {
             stats.TC_Charts->setCurrentIndex(i);
             files << grabWindow(stats, out, names[i]);

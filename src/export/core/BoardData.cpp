@@ -175,7 +175,8 @@ LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVa
 
 QString logStatement()
 {
-    return QStringLiteral("select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ACTION_DATE, ID");
+    return QStringLiteral(
+        "select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ACTION_DATE, ID");
 }
 
 std::unordered_map<qint64, LogCounts> logCounts(QSqlDatabase db)

@@ -34,16 +34,25 @@ QString pictureFileName(qint64 id, const QString& label, const QByteArray& bytes
     constexpr qsizetype kMaxLabelBytes = 200;
     if (safe.toUtf8().size() > kMaxLabelBytes) {
         qsizetype keep = std::min<qsizetype>(safe.size(), kMaxLabelBytes);
-        while (keep > 0 && (safe.left(keep).toUtf8().size() > kMaxLabelBytes || safe[keep - 1].isHighSurrogate()))
+        while (keep > 0 &&
+               (safe.left(keep).toUtf8().size() > kMaxLabelBytes || safe[keep - 1].isHighSurrogate()))
             --keep;
         safe.truncate(keep);
     }
     QString suffix;
     switch (Picture::sniff(bytes)) {
-    case Picture::Format::Jpeg: suffix = QStringLiteral(".jpg"); break;
-    case Picture::Format::Png: suffix = QStringLiteral(".png"); break;
-    case Picture::Format::Bmp: suffix = QStringLiteral(".bmp"); break;
-    case Picture::Format::None: suffix = QStringLiteral(".bin"); break;
+    case Picture::Format::Jpeg:
+        suffix = QStringLiteral(".jpg");
+        break;
+    case Picture::Format::Png:
+        suffix = QStringLiteral(".png");
+        break;
+    case Picture::Format::Bmp:
+        suffix = QStringLiteral(".bmp");
+        break;
+    case Picture::Format::None:
+        suffix = QStringLiteral(".bin");
+        break;
     }
     return QString::number(id) + (safe.isEmpty() ? QString() : ' ' + safe) + suffix;
 }
@@ -152,8 +161,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         while (q.next()) {
             const qint64 board = q.value(0).toLongLong();
             if (wanted.count(board))
-                logs[board].push_back(
-                    {q.value(1).toLongLong(), q.value(2), q.value(3), q.value(5), q.value(6), q.value(4).toString()});
+                logs[board].push_back({q.value(1).toLongLong(), q.value(2), q.value(3), q.value(5),
+                                       q.value(6), q.value(4).toString()});
         }
     }
 
@@ -212,8 +221,10 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         o["origin"] = b.origin;
         o["pinout"] = b.pinout;
         o["faults"] = QJsonArray::fromStringList(BoardData::faultNames(categories, b.faultText));
-        o["faultsOnArrival"] = QJsonArray::fromStringList(BoardData::faultNames(categories, b.originFaultText));
-        o["lastTest"] = b.lastTest.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(BoardData::isoDate(b.lastTest));
+        o["faultsOnArrival"] =
+            QJsonArray::fromStringList(BoardData::faultNames(categories, b.originFaultText));
+        o["lastTest"] =
+            b.lastTest.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(BoardData::isoDate(b.lastTest));
         o["romName"] = b.romName;
         o["section"] = b.section;
         o["crc32"] = b.crc32;

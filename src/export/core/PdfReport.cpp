@@ -285,13 +285,15 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
         }
         const qint64 id = q.value(0).toLongLong();
         addParagraph(cursor, q.value(1).toString(), 0, true);
-        const Picture::Decoded decoded = Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
+        const Picture::Decoded decoded =
+            Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
         if (!decoded.ok() || decoded.image.isNull()) {
             addParagraph(cursor, tr("(This picture cannot be read.)"));
             continue;
         }
         const QImage& image = decoded.image;
-        const QSize shown = Picture::exceeds(image.size(), box) ? Picture::fitInto(image.size(), box) : image.size();
+        const QSize shown =
+            Picture::exceeds(image.size(), box) ? Picture::fitInto(image.size(), box) : image.size();
         const QUrl url(QStringLiteral("picture:%1").arg(id));
         doc.addResource(QTextDocument::ImageResource, url, image);
         QTextImageFormat format;

@@ -24,12 +24,14 @@ const char kBoardsByState[] = "select PCB_STATE_ID, count(*) from PCB group by P
 const char kTypes[] = "select ID, LABEL from PCB_TYPE";
 const char kBoardsByType[] = "select PCB_TYPE_ID, count(*) from PCB group by PCB_TYPE_ID";
 const char kMakers[] = "select ID, MAKER_NAME from MAKER";
-const char kBoardsByMaker[] = "select GAME.MAKER_ID, count(*) from PCB left outer join GAME on PCB.GAME_ID = GAME.ID "
-                              "group by GAME.MAKER_ID";
+const char kBoardsByMaker[] =
+    "select GAME.MAKER_ID, count(*) from PCB left outer join GAME on PCB.GAME_ID = GAME.ID "
+    "group by GAME.MAKER_ID";
 const char kFaults[] = "select ID, LABEL from PCB_FAULT order by LABEL";
 // Few boards have a fault set of their own: counted once per distinct pair.
 const char kFaultSets[] = "select PCB_ORIGIN_FAULT_OPTION, PCB_FAULT_OPTION, count(*) from PCB group by 1, 2";
-const char kEntriesByMonth[] = "select substr(ACTION_DATE, 1, 7), count(*) from PCB_ACTION group by 1 order by 1";
+const char kEntriesByMonth[] =
+    "select substr(ACTION_DATE, 1, 7), count(*) from PCB_ACTION group by 1 order by 1";
 
 // A month far away from the others (a mistyped year) would stretch the line over
 // centuries of empty months; beyond this span only the months with entries are shown.
@@ -98,7 +100,8 @@ std::vector<Bar> largest(std::vector<Bar> bars, int keep, const QString& other)
             return a.count > b.count;
         return a.label.localeAwareCompare(b.label) < 0;
     });
-    bars.erase(std::remove_if(bars.begin(), bars.end(), [](const Bar& b) { return b.count == 0; }), bars.end());
+    bars.erase(std::remove_if(bars.begin(), bars.end(), [](const Bar& b) { return b.count == 0; }),
+               bars.end());
     if (int(bars.size()) <= keep)
         return bars;
     Bar rest{other, 0, {}, {}};
@@ -125,7 +128,8 @@ Figures load(QSqlDatabase db)
     f.boards = byState.total;
     f.states = named(db, kStates, byState, tr("No state"));
     f.types = largest(named(db, kTypes, grouped(db, kBoardsByType), tr("No type")), INT_MAX / 2, QString());
-    f.makers = largest(named(db, kMakers, grouped(db, kBoardsByMaker), tr("No maker")), kLargest, tr("Other"));
+    f.makers =
+        largest(named(db, kMakers, grouped(db, kBoardsByMaker), tr("No maker")), kLargest, tr("Other"));
 
     {
         QSqlQuery q(db);
