@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
@@ -326,6 +327,36 @@ private slots:
                  qPrintable(warnings[0]));
         QCOMPARE(shownInformation(), QStringList());
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void stoppedExportsLeaveNothing()
+    {
+        int calls = 0;
+        const BoardData::Progress stop = [&](qint64, qint64) { return ++calls < 2; };
+        QString error;
+        QVERIFY(!CsvExport::write("boards.csv", std::nullopt, nullptr, &error, QSqlDatabase::database(),
+                                  [&](qint64 done, qint64 total) {
+                                      ++calls;
+                                      return done < 0 || total < 0; // stop at once
+                                  }));
+        QCOMPARE(error, BoardData::cancelledText());
+        calls = 0;
+        QVERIFY(
+            !JsonExport::write("boards.json", std::nullopt, nullptr, &error, QSqlDatabase::database(), stop));
+        QCOMPARE(calls, 2); // stopped at the second picture
+        QCOMPARE(error, BoardData::cancelledText());
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        // Counted to the end, the progress reaches every picture.
+        qint64 last = -1, of = 0;
+        QVERIFY(JsonExport::write("boards.json", std::nullopt, nullptr, &error, QSqlDatabase::database(),
+                                  [&](qint64 done, qint64 total) {
+                                      last = done;
+                                      of = total;
+                                      return true;
+                                  }));
+        QCOMPARE(last, 1);
+        QCOMPARE(of, 2);
     }
 
     void cancelledChoiceWritesNothing()

@@ -8,7 +8,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 namespace ExportUi {
 
@@ -19,12 +26,74 @@ QString tr(const char* text)
     return QCoreApplication::translate("ExportUi", text);
 }
 
-// The wait cursor for as long as a long write runs.
+// The wait cursor for as long as a write runs.
 struct Busy
 {
     Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Busy() { QApplication::restoreOverrideCursor(); }
 };
+
+using Work = std::function<bool(QSqlDatabase db, const BoardData::Progress& progress, QString* error)>;
+
+// Runs `work` on a thread of its own with a connection of its own to the database
+// (a connection belongs to one thread), while a progress dialog with "Cancel" shows
+// how far it got and the window stays responsive.
+bool inBackground(QWidget* parent, const QString& label, const Work& work, QString* error)
+{
+    const QString file = QSqlDatabase::database().databaseName();
+    std::atomic<bool> cancelled{false};
+    std::atomic<qint64> done{0}, total{0};
+    bool ok = false;
+    QString why;
+    QThread* thread = QThread::create([&] {
+        const QString name = QStringLiteral("vesk-export");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            if (!db.open()) {
+                why = db.lastError().text();
+            } else {
+                ok = work(
+                    db,
+                    [&](qint64 d, qint64 t) {
+                        done = d;
+                        total = t;
+                        return !cancelled.load();
+                    },
+                    &why);
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+
+    QProgressDialog progress(label, tr("Cancel"), 0, 1000, parent);
+    progress.setWindowTitle(Prompt::title());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(700);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    QObject::connect(&progress, &QProgressDialog::canceled, [&] { cancelled = true; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const qint64 t = total.load();
+        progress.setValue(t > 0 ? int(done.load() * 1000 / t) : 0);
+    });
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    {
+        Busy busy;
+        thread->start();
+        poll.start(100);
+        loop.exec();
+        thread->wait();
+    }
+    delete thread;
+    if (error)
+        *error = why;
+    return ok;
+}
 
 } // namespace
 
@@ -41,28 +110,34 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
         return;
     const QString name = QFileInfo(path).fileName();
     QString error;
-    bool ok = false;
     QString done;
+    bool ok = false;
     if (QFileInfo(path).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0) {
         JsonExport::Result result;
-        {
-            Busy busy;
-            ok = JsonExport::write(path, ids, &result, &error);
-        }
+        ok = inBackground(
+            parent, tr("Exporting the PCBs and their pictures…"),
+            [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
+                return JsonExport::write(path, ids, &result, why, db, progress);
+            },
+            &error);
         done = tr("%1 PCB(s) and %2 picture(s) were exported to '%3'.")
                    .arg(result.boards)
                    .arg(result.pictures)
                    .arg(name);
     } else {
         int rows = 0;
-        {
-            Busy busy;
-            ok = CsvExport::write(path, ids, &rows, &error);
-        }
+        ok = inBackground(
+            parent, tr("Exporting the PCBs…"),
+            [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
+                return CsvExport::write(path, ids, &rows, why, db, progress);
+            },
+            &error);
         done = tr("%1 PCB(s) were exported to '%2'.").arg(rows).arg(name);
     }
     if (ok)
         Prompt::information(done);
+    else if (error == BoardData::cancelledText())
+        Prompt::information(error);
     else
         Prompt::warning(tr("The PCBs couldn't be exported to '%1':").arg(name) + '\n' + error);
 }
@@ -82,6 +157,7 @@ void printableReport(QWidget* parent, qint64 pcbId)
     QString error;
     bool ok = false;
     {
+        // One board: quick enough to write while the window waits.
         Busy busy;
         ok = PdfReport::write(pcbId, path, PdfReport::pageSizeFor(PdfReport::paperLocale()), &board, &error);
     }

@@ -4,6 +4,7 @@
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/FaultSet.h"
 
+#include <QObject>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -14,6 +15,11 @@ namespace {
 constexpr size_t kMaxBoundIds = 500;
 
 } // namespace
+
+QString cancelledText()
+{
+    return QObject::tr("The export was cancelled.");
+}
 
 QString boardStatement(int boundIds)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,12 @@
 // What the exports and the printable report read of a board, in words: names
 // instead of keys, fault sets as category names, dates as dates.
 namespace BoardData {
+
+// Told how far a long write got (done of total steps); returning false stops it,
+// and the write then leaves nothing behind.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+// The error text of a write that the user stopped.
+QString cancelledText();
 
 struct Board
 {

@@ -72,7 +72,7 @@ void appendRow(QByteArray& out, const QList<QByteArray>& fields)
 } // namespace
 
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, int* rows, QString* error,
-           QSqlDatabase db)
+           QSqlDatabase db, const BoardData::Progress& progress)
 {
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
     const std::vector<BoardData::Board> boards = BoardData::loadBoards(ids, db);
@@ -91,7 +91,14 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
         fields << field(name);
     appendRow(out, fields);
     bool ok = true;
+    const qint64 total = qint64(boards.size());
+    qint64 done = 0;
     for (const BoardData::Board& b : boards) {
+        if (progress && done++ % 1000 == 0 && !progress(done - 1, total)) {
+            if (error)
+                *error = BoardData::cancelledText();
+            return false;
+        }
         const auto log = logs.find(b.id);
         const auto pics = pictures.find(b.id);
         const BoardData::LogCounts counts = log == logs.end() ? BoardData::LogCounts{} : log->second;

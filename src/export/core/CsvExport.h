@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/core/BoardData.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,8 +23,9 @@ QByteArray field(const QString& text);
 
 // Writes every board (or those of `ids`, in that order) to `path`, replacing a file
 // there in one step: a failed write leaves no file behind. `rows` receives the
-// number of boards written.
+// number of boards written; `progress` counts them.
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids = std::nullopt,
-           int* rows = nullptr, QString* error = nullptr, QSqlDatabase db = QSqlDatabase::database());
+           int* rows = nullptr, QString* error = nullptr, QSqlDatabase db = QSqlDatabase::database(),
+           const BoardData::Progress& progress = {});
 
 } // namespace CsvExport

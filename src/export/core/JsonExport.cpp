@@ -144,7 +144,7 @@ bool moveInto(const QString& from, const QString& to, QString* error)
 } // namespace
 
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, Result* result, QString* error,
-           QSqlDatabase db)
+           QSqlDatabase db, const BoardData::Progress& progress)
 {
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
     const std::vector<BoardData::Board> boards = BoardData::loadBoards(ids, db);
@@ -177,10 +177,19 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
     std::unordered_map<qint64, QJsonArray> pictures;
     int pictureCount = 0;
     {
+        QSqlQuery count(db);
+        count.exec("select count(*) from PICTURE");
+        const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
+        qint64 seen = 0;
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.exec("select ID, LABEL, DATA, PCB_ID from PICTURE order by PCB_ID, ID");
         while (q.next()) {
+            if (progress && !progress(seen++, total)) {
+                if (error)
+                    *error = BoardData::cancelledText();
+                return false;
+            }
             const qint64 board = q.value(3).toLongLong();
             if (q.value(3).isNull() || !wanted.count(board))
                 continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/core/BoardData.h"
+
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -25,8 +27,10 @@ struct Result
 // Writes every board (or those of `ids`, in that order) to `path` and their pictures,
 // byte for byte as stored, into picturesFolder(path). Nothing is left behind when
 // a write fails: the pictures are written into a hidden folder first and the JSON
-// file in one step, and only then are the pictures moved into place.
+// file in one step, and only then are the pictures moved into place. `progress`
+// counts the pictures.
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids = std::nullopt,
-           Result* result = nullptr, QString* error = nullptr, QSqlDatabase db = QSqlDatabase::database());
+           Result* result = nullptr, QString* error = nullptr, QSqlDatabase db = QSqlDatabase::database(),
+           const BoardData::Progress& progress = {});
 
 } // namespace JsonExport
