@@ -172,9 +172,11 @@ private slots:
                 stateBars.push_back(int(set->sum()));
                 colours << set->color();
             }
-            // Each chart saved as PNG.
+            // Each chart saved as PNG; a folder that does not exist is said so.
             stats->TC_Charts->setCurrentIndex(3);
-            Prompt::scriptFiles({m_work->filePath("makers.png")});
+            Prompt::scriptFiles({m_work->filePath("makers.png"), m_work->filePath("missing/types.png")});
+            QTest::mouseClick(stats->BTN_Save, Qt::LeftButton);
+            stats->TC_Charts->setCurrentIndex(2);
             QTest::mouseClick(stats->BTN_Save, Qt::LeftButton);
             d.accept();
         });
@@ -186,6 +188,10 @@ private slots:
         QCOMPARE(colours.value(2), QColor(128, 0, 255)); // "Incomplete" paper 16711808
         QCOMPARE(Prompt::history().first().proposed, m_work->filePath("Statistics - Makers.png"));
         QCOMPARE(shownInformation(), QStringList{"'makers.png' was saved."});
+        QCOMPARE(shownWarnings().size(), 1);
+        QVERIFY2(shownWarnings()[0].startsWith("The chart couldn't be saved to 'types.png':\n"),
+                 qPrintable(shownWarnings()[0]));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"makers.png"});
         const QImage png("makers.png", "PNG");
         QVERIFY(!png.isNull());
         QVERIFY(png.width() > 300 && png.height() > 200);

@@ -70,7 +70,8 @@ QValueAxis* countAxis(int max)
             if (max / step <= 8)
                 break;
         }
-    const int top = std::max(1, (max + step - 1) / step * step);
+    // One step of room above the largest bar, for its value.
+    const int top = (max + step) / step * step;
     axis->setMax(top);
     axis->setTickCount(std::min(top / step, 10) + 1);
     return axis;
@@ -227,20 +228,24 @@ StatsDlg::StatsDlg(QWidget* parent) : QDialog(parent)
         return;
     }
     L_Empty->hide();
-    addChart(new QChartView(stateChart(m_figures.states)), tr("States"));
-    addChart(new QChartView(faultChart(m_figures.faults)), tr("Faults"));
-    addChart(new QChartView(rankingChart(m_figures.types, QColor(0x5a, 0x9e, 0x5a))), tr("Types"));
-    addChart(new QChartView(rankingChart(m_figures.makers, QColor(0x8e, 0x6c, 0xb8))), tr("Makers"));
-    addChart(new QChartView(monthChart(m_figures.months)), tr("Log per month"));
+    addChart(new QChartView(stateChart(m_figures.states)), tr("States"), tr("PCBs per state"));
+    addChart(new QChartView(faultChart(m_figures.faults)), tr("Faults"),
+             tr("PCBs per fault category, on arrival and now"));
+    addChart(new QChartView(rankingChart(m_figures.types, QColor(0x5a, 0x9e, 0x5a))), tr("Types"),
+             tr("PCBs per type"));
+    addChart(new QChartView(rankingChart(m_figures.makers, QColor(0x8e, 0x6c, 0xb8))), tr("Makers"),
+             tr("PCBs per maker"));
+    addChart(new QChartView(monthChart(m_figures.months)), tr("Log per month"),
+             tr("Analyses and actions per month"));
 }
 
 StatsDlg::~StatsDlg() = default;
 
-void StatsDlg::addChart(QChartView* view, const QString& title)
+void StatsDlg::addChart(QChartView* view, const QString& page, const QString& title)
 {
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->setTitle(title);
-    TC_Charts->addTab(view, title);
+    TC_Charts->addTab(view, page);
     m_charts.push_back(view);
 }
 

@@ -39,7 +39,7 @@ public:
     void SaveChart();
 
 private:
-    void addChart(QChartView* view, const QString& title);
+    void addChart(QChartView* view, const QString& page, const QString& title);
 
     Statistics::Figures m_figures;
     std::vector<QChartView*> m_charts;
