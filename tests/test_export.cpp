@@ -178,6 +178,18 @@ private slots:
     void shownBoardsOnlyFromTheBoardList()
     {
         PcbsDlg list;
+        // In the order the list shows: by type, Bootleg (Pac-Man) before Original.
+        clickHeading(*list.TAB_pcbs, 1);
+        QCOMPARE(list.model()->rows().front().id, m_plain);
+        Prompt::scriptFiles({m_work->filePath("ordered.csv")});
+        list.actExportShown->trigger();
+        const QList<QStringList> ordered = pythonCsv(m_work->filePath("ordered.csv"));
+        QCOMPARE(ordered.size(), 3);
+        QCOMPARE(ordered[1].value(0), QString::number(m_plain));
+        QCOMPARE(ordered[2].value(0), QString::number(m_hostile));
+        QFile::remove("ordered.csv");
+        Prompt::clearHistory();
+
         list.DL_State->setCurrentIndex(2); // the second state: only Pac-Man
         QCOMPARE(list.model()->rows().size(), size_t(1));
         QCOMPARE(contextMenu(*list.TAB_pcbs, 0, ""),
@@ -265,6 +277,22 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"boards pictures", "boards.json"}));
         QCOMPARE(boards[1].toObject()["log"].toArray().size(), 0);
+
+        // A second export into the same place replaces the files, and only those.
+        QFile stray("boards pictures/mine.txt");
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        sqlExec("update PICTURE set DATA = ? where ID = ?", {readFile("boards.json").left(500), m_picture2});
+        Prompt::scriptFiles({m_work->filePath("boards.json")});
+        main.menuAction("Export boards…")->trigger();
+        QCOMPARE(
+            QDir("boards pictures").entryList(QDir::Files),
+            (QStringList{QString("%1 .._.._etc_passwd.jpg").arg(m_picture1),
+                         QString("%1.bin").arg(m_picture2), QString("%1.jpg").arg(m_picture2), "mine.txt"}));
+        const QByteArray replaced =
+            sqlValue("select DATA from PICTURE where ID = ?", {m_picture2}).toByteArray();
+        QCOMPARE(replaced.size(), 500);
+        QCOMPARE(readFile(QString("boards pictures/%1.bin").arg(m_picture2)), replaced);
         QVERIFY(boards[1].toObject()["lastTest"].isNull());
     }
 

@@ -74,6 +74,7 @@ private slots:
         Fixture::entry(m_board, 1, "2012-03-02 14:30:00", "Action X under A", "1");
         Fixture::entry(m_board, 2, "2012-03-03 09:00:00", "Action Y under X", "0");
         Fixture::entry(m_board, 0, "2012-03-04 11:00:00", "Analysis B: no sound");
+        Fixture::entry(m_board, 4, "2012-03-05 11:00:00", "Markup <b>stays</b> & <img src=x> text", "0");
         jpegPicture(m_board, "Top side", {1024, 768});
         jpegPicture(m_board, "Tall label", {300, 900});
         Fixture::picture(m_board, "Not a picture");
