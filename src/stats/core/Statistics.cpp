@@ -134,12 +134,11 @@ Figures load(QSqlDatabase db)
     {
         QSqlQuery q(db);
         q.exec(QString::fromLatin1(kFaults));
-        while (q.next())
-            f.faults.push_back({q.value(1).toString(), 0, 0});
         std::vector<int> ids;
-        q.exec(QString::fromLatin1(kFaults));
-        while (q.next())
+        while (q.next()) {
             ids.push_back(q.value(0).toInt());
+            f.faults.push_back({q.value(1).toString(), 0, 0});
+        }
         QSqlQuery sets(db);
         sets.setForwardOnly(true);
         sets.exec(QString::fromLatin1(kFaultSets));
