@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <unordered_map>
 
 namespace CsvExport {
 
@@ -37,39 +38,41 @@ QStringList header()
     return list;
 }
 
-QByteArray field(const QString& text)
+namespace {
+
+// Appends one field to a row; most fields need neither guard nor quotes and go in
+// as they are.
+void appendField(QByteArray& out, QStringView text)
 {
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.isEmpty()) {
-        const char first = bytes.front();
-        if (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r')
-            bytes.prepend('\'');
-    }
     bool quote = false;
-    for (const char c : bytes)
-        if (c == '"' || c == ',' || c == '\n' || c == '\r') {
+    for (const QChar c : text)
+        if (c == u'"' || c == u',' || c == u'\n' || c == u'\r') {
             quote = true;
             break;
         }
-    if (!quote)
-        return bytes;
-    bytes.replace("\"", "\"\"");
-    return '"' + bytes + '"';
-}
-
-namespace {
-
-void appendRow(QByteArray& out, const QList<QByteArray>& fields)
-{
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i)
-            out += ',';
-        out += fields[i];
-    }
-    out += "\r\n";
+    const bool guard =
+        !text.isEmpty() && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' ||
+                            text.front() == u'@' || text.front() == u'\t' || text.front() == u'\r');
+    if (quote)
+        out += '"';
+    if (guard)
+        out += '\'';
+    if (quote)
+        out += text.toUtf8().replace("\"", "\"\"");
+    else
+        out += text.toUtf8();
+    if (quote)
+        out += '"';
 }
 
 } // namespace
+
+QByteArray field(const QString& text)
+{
+    QByteArray out;
+    appendField(out, text);
+    return out;
+}
 
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, int* rows, QString* error,
            QSqlDatabase db, const BoardData::Progress& progress)
@@ -86,10 +89,14 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
         return false;
     }
     QByteArray out = "\xEF\xBB\xBF";
-    QList<QByteArray> fields;
-    for (const QString& name : header())
-        fields << field(name);
-    appendRow(out, fields);
+    const QStringList names = header();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i)
+            out += ',';
+        appendField(out, names[i]);
+    }
+    out += "\r\n";
+    std::unordered_map<QString, QString> faultWords;
     bool ok = true;
     const qint64 total = qint64(boards.size());
     qint64 done = 0;
@@ -102,26 +109,30 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
         const auto log = logs.find(b.id);
         const auto pics = pictures.find(b.id);
         const BoardData::LogCounts counts = log == logs.end() ? BoardData::LogCounts{} : log->second;
-        fields = {QByteArray::number(b.id),
-                  field(b.maker),
-                  field(b.game),
-                  field(b.type),
-                  field(b.state),
-                  field(b.tag),
-                  field(b.location),
-                  field(b.origin),
-                  field(b.pinout),
-                  field(BoardData::faultNames(categories, b.faultText).join(QStringLiteral("; "))),
-                  field(BoardData::faultNames(categories, b.originFaultText).join(QStringLiteral("; "))),
-                  field(BoardData::isoDate(b.lastTest)),
-                  field(b.romName),
-                  field(b.section),
-                  field(b.crc32),
-                  field(b.signature),
-                  QByteArray::number(counts.entries),
-                  QByteArray::number(counts.openAnalyses),
-                  QByteArray::number(pics == pictures.end() ? 0 : pics->second)};
-        appendRow(out, fields);
+        out += QByteArray::number(b.id);
+        for (const QString* text :
+             {&b.maker, &b.game, &b.type, &b.state, &b.tag, &b.location, &b.origin, &b.pinout}) {
+            out += ',';
+            appendField(out, *text);
+        }
+        for (const QString* set : {&b.faultText, &b.originFaultText}) {
+            // Boards share few fault sets: each is put in words once.
+            auto words = faultWords.find(*set);
+            if (words == faultWords.end())
+                words = faultWords
+                            .emplace(*set, BoardData::faultNames(categories, *set).join(QStringLiteral("; ")))
+                            .first;
+            out += ',';
+            appendField(out, words->second);
+        }
+        out += ',';
+        appendField(out, BoardData::isoDate(b.lastTest));
+        for (const QString* text : {&b.romName, &b.section, &b.crc32, &b.signature}) {
+            out += ',';
+            appendField(out, *text);
+        }
+        out += ',' + QByteArray::number(counts.entries) + ',' + QByteArray::number(counts.openAnalyses) +
+               ',' + QByteArray::number(pics == pictures.end() ? 0 : pics->second) + "\r\n";
         // Written in pieces, so that a large collection never sits in memory twice.
         if (out.size() > (1 << 20)) {
             ok = ok && WholeFile::writeAll(file, out, error);
