@@ -159,12 +159,14 @@ private slots:
         QStringList titles;
         std::vector<int> stateBars;
         QList<QColor> colours;
+        QString monthTitle;
         pushModalHandler([&](QDialog& d) {
             auto* stats = qobject_cast<StatsDlg*>(&d);
             QVERIFY(stats);
             QVERIFY(!stats->L_Empty->isVisible());
             for (int i = 0; i < stats->TC_Charts->count(); ++i)
                 titles << stats->TC_Charts->tabText(i);
+            monthTitle = stats->charts()[4]->chart()->title();
             auto* series =
                 qobject_cast<QHorizontalStackedBarSeries*>(stats->charts()[0]->chart()->series().value(0));
             QVERIFY(series);
@@ -184,6 +186,7 @@ private slots:
         main.menuAction("Statistics")->trigger();
         QCOMPARE(titles, (QStringList{"States", "Faults", "Types", "Makers", "Log per month"}));
         QCOMPARE(stateBars, (std::vector<int>{2, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(monthTitle, QString("No analysis or action with a date recorded yet"));
         QCOMPARE(colours.value(0), QColor(0, 128, 0));   // "Fully working" paper
         QCOMPARE(colours.value(2), QColor(128, 0, 255)); // "Incomplete" paper 16711808
         QCOMPARE(Prompt::history().first().proposed, m_work->filePath("Statistics - Makers.png"));

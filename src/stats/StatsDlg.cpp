@@ -236,7 +236,8 @@ StatsDlg::StatsDlg(QWidget* parent) : QDialog(parent)
     addChart(new QChartView(rankingChart(m_figures.makers, QColor(0x8e, 0x6c, 0xb8))), tr("Makers"),
              tr("PCBs per maker"));
     addChart(new QChartView(monthChart(m_figures.months)), tr("Log per month"),
-             tr("Analyses and actions per month"));
+             m_figures.months.empty() ? tr("No analysis or action with a date recorded yet")
+                                      : tr("Analyses and actions per month"));
 }
 
 StatsDlg::~StatsDlg() = default;
