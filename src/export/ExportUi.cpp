@@ -50,9 +50,13 @@ bool inBackground(QWidget* parent, const QString& label, const Work& work, QStri
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(file);
+            // An export only reads; it waits for another program's write as the program's own
+            // connection does, and reads every statement from one state of the database.
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=15000"));
             if (!db.open()) {
                 why = db.lastError().text();
             } else {
+                db.transaction();
                 ok = work(
                     db,
                     [&](qint64 d, qint64 t) {
@@ -61,6 +65,7 @@ bool inBackground(QWidget* parent, const QString& label, const Work& work, QStri
                         return !cancelled.load();
                     },
                     &why);
+                db.rollback();
                 db.close();
             }
         }
