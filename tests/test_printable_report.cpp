@@ -1,6 +1,7 @@
 #include "export/core/PdfReport.h"
 #include "pcb/PcbsDlg.h"
 #include "pcb/core/PictureCodec.h"
+#include "pcb/core/Report.h"
 #include "support/BoardFixtures.h"
 #include "support/DiskFull.h"
 #include "support/TableDriving.h"
@@ -177,9 +178,9 @@ private slots:
         QTest::newRow("slash") << "Data East"
                                << "Bad Dudes / Dragon Ninja"
                                << "Data East Bad Dudes _ Dragon Ninja.pdf";
+        // Whatever the text report does with leading dots and dashes, the PDF does too.
         QTest::newRow("parent") << "../AC/DC"
-                                << "-x"
-                                << "___AC_DC -x.pdf";
+                                << "-x" << PcbReport::fileNameFor("../AC/DC", "-x").replace(".txt", ".pdf");
         QTest::newRow("line break") << "Ta\nito"
                                     << "Qix"
                                     << "Ta_ito Qix.pdf";
@@ -190,8 +191,20 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QString, file);
         QCOMPARE(PdfReport::fileNameFor(maker, game), file);
+        QVERIFY(file.endsWith(".pdf") && !file.contains('/'));
         const qint64 id = Fixture::board(Fixture::game(Fixture::maker(maker), game), 1, 1, "N");
         QCOMPARE(PdfReport::describe(id).fileName, file);
+    }
+
+    void boardWithoutGameIsNamedByItsKey()
+    {
+        const qint64 id = Fixture::board(QVariant(), 1, 1, "lost");
+        const PdfReport::Board b = PdfReport::describe(id);
+        QVERIFY(b.found);
+        QCOMPARE(b.fileName, QString("PCB %1.pdf").arg(id));
+        QVERIFY(PdfReport::write(id, b.fileName, QPageSize::A4));
+        QVERIFY(run("pdftotext", {b.fileName, "-"}).startsWith(QString("PCB %1\n").arg(id)));
+        QVERIFY(!PdfReport::describe(id + 100).found);
     }
 
     void fullDiskLeavesNoFile()

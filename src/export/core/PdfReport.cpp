@@ -93,6 +93,22 @@ void addParagraph(QTextCursor& cursor, const QString& text, qreal indent = 0, bo
 
 } // namespace
 
+namespace {
+
+// A board whose game (and so its maker) is missing is named by its key.
+void name(const BoardData::Board& b, Board& result)
+{
+    if (b.maker.isEmpty() && b.game.isEmpty()) {
+        result.title = tr("PCB %1").arg(b.id);
+        result.fileName = result.title + QStringLiteral(".pdf");
+        return;
+    }
+    result.title = b.maker + ' ' + b.game;
+    result.fileName = fileNameFor(b.maker, b.game);
+}
+
+} // namespace
+
 QString fileNameFor(const QString& maker, const QString& game)
 {
     QString name = PcbReport::fileNameFor(maker, game);
@@ -141,8 +157,7 @@ Board describe(qint64 pcbId, QSqlDatabase db)
     if (boards.empty())
         return result;
     result.found = true;
-    result.title = boards.front().maker + ' ' + boards.front().game;
-    result.fileName = fileNameFor(boards.front().maker, boards.front().game);
+    name(boards.front(), result);
     return result;
 }
 
@@ -155,8 +170,7 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
         return result;
     const BoardData::Board& b = boards.front();
     result.found = true;
-    result.title = b.maker + ' ' + b.game;
-    result.fileName = fileNameFor(b.maker, b.game);
+    name(b, result);
 
     const qreal dpi = layoutDpi();
     const QSizeF page = QPageSize(pageSize).sizePoints() * (dpi / 72.0);
