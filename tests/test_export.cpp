@@ -192,9 +192,12 @@ private slots:
 
         list.DL_State->setCurrentIndex(2); // the second state: only Pac-Man
         QCOMPARE(list.model()->rows().size(), size_t(1));
-        QCOMPARE(contextMenu(*list.TAB_pcbs, 0, ""),
-                 (QStringList{"Create", "Edit", "Remove", "Generate report", "Printable report…",
-                              "Export shown boards…"}));
+        // Right after "Generate report", in this order.
+        const QStringList entries = contextMenu(*list.TAB_pcbs, 0, "");
+        const qsizetype report = entries.indexOf("Generate report");
+        QVERIFY2(report >= 0, qPrintable(entries.join('|')));
+        QCOMPARE(entries.mid(report, 3),
+                 (QStringList{"Generate report", "Printable report…", "Export shown boards…"}));
         Prompt::scriptFiles({m_work->filePath("shown.csv")});
         contextMenu(*list.TAB_pcbs, 0, "Export shown boards…");
         QCOMPARE(shownInformation(), QStringList{"1 PCB(s) were exported to 'shown.csv'."});

@@ -108,9 +108,9 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
         Prompt::information(tr("The list shows no PCB to export."));
         return;
     }
-    const QString path =
-        Prompt::saveFileName(parent, tr("Export boards"), tr("CSV file (*.csv);;JSON file (*.json)"),
-                             QDir::current().filePath(QStringLiteral("boards.csv")));
+    const QString path = Prompt::saveFileName(parent, tr("Export boards"),
+                                              QDir::current().filePath(QStringLiteral("boards.csv")),
+                                              tr("CSV file (*.csv);;JSON file (*.json)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -154,8 +154,9 @@ void printableReport(QWidget* parent, qint64 pcbId)
         Prompt::information(tr("Choose a PCB in the list first."));
         return;
     }
-    const QString path = Prompt::saveFileName(parent, tr("Save the printable report"), tr("PDF file (*.pdf)"),
-                                              QDir::current().filePath(board.fileName));
+    const QString path =
+        Prompt::saveFileName(parent, tr("Save the printable report"),
+                             QDir::current().filePath(board.fileName), tr("PDF file (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

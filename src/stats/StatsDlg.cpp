@@ -256,8 +256,8 @@ void StatsDlg::SaveChart()
     if (page < 0 || page >= int(m_charts.size()))
         return;
     const QString proposed = tr("Statistics - %1.png").arg(TC_Charts->tabText(page));
-    const QString path = Prompt::saveFileName(this, tr("Save the chart"), tr("PNG image (*.png)"),
-                                              QDir::current().filePath(proposed));
+    const QString path = Prompt::saveFileName(this, tr("Save the chart"), QDir::current().filePath(proposed),
+                                              tr("PNG image (*.png)"));
     if (path.isEmpty())
         return;
     const QImage image = m_charts[page]->grab().toImage();

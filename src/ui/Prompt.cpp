@@ -77,7 +77,7 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
     g_history.append({Kind::SaveFile, caption, Buttons::OkCancel, proposed});
     if (g_scripted)

@@ -33,10 +33,9 @@ void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-// The selector for a file to write, starting at `proposed` (a name or a path); it asks
-// before an existing file is replaced. A name typed without a suffix gets the one of
-// the chosen filter.
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
+// Where to write a file, starting from the proposed path; asks before replacing a file.
+// A name typed without a suffix gets the one of the chosen filter.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
