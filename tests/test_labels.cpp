@@ -390,8 +390,8 @@ private slots:
             d.reject();
         });
         const QStringList entries = contextMenu(*list.TAB_pcbs, 0, "Print labels…");
-        QCOMPARE(entries.mid(entries.indexOf("Generate report") + 1, 2),
-                 (QStringList{"Print labels…", "Duplicate"}));
+        QCOMPARE(entries.mid(entries.indexOf("Generate report") + 1),
+                 (QStringList{"Printable report…", "Export shown boards…", "Print labels…", "Duplicate"}));
         QCOMPARE(labelled, (std::vector<qint64>{ids[0], ids[2]}));
 
         VESK main;

@@ -4,6 +4,7 @@
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "labels/LabelsDlg.h"
+#include "export/ExportUi.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -15,6 +16,7 @@
 #include "pcb/PcbsDlg.h"
 #include "pcb/core/BoardList.h"
 #include "rom/RomDumpsDlg.h"
+#include "stats/StatsDlg.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -66,6 +68,9 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Export boards…")), &QAction::triggered, this,
+            [this] { ExportUi::exportBoards(this); });
+    connect(tools->addAction(tr("Statistics")), &QAction::triggered, this, &VESK::openStatistics);
     connect(tools->addAction(tr("Print labels…")), &QAction::triggered, this, &VESK::openLabels);
     connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
             [this] { openDialog<RomDumpsDlg>(); });
@@ -118,6 +123,7 @@ void VESK::openPcbList() { openDialog<PcbsDlg>(); }
 void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
 void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
 void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
+void VESK::openStatistics() { openDialog<StatsDlg>(); }
 
 void VESK::openAbout()
 {

@@ -46,6 +46,7 @@ private:
     void openPcbFaults();
     void openPcbStates();
     void openPcbTypes();
+    void openStatistics();
     void openAbout();
     void openLabels();
 

@@ -182,7 +182,7 @@ bool LabelsDlg::SavePdf()
         return false;
     const QString proposed =
         QDir::current().filePath(tr("Tag labels %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
-    const QString path = Prompt::saveFileName(this, tr("Save labels"), tr("PDF files (*.pdf)"), proposed);
+    const QString path = Prompt::saveFileName(this, tr("Save labels"), proposed, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return false;
     QString error;

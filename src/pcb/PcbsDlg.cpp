@@ -2,6 +2,7 @@
 
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
+#include "export/ExportUi.h"
 #include "labels/LabelsDlg.h"
 #include "labels/ScanCatcher.h"
 #include "pcb/PcbDlg.h"
@@ -115,6 +116,17 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     connect(actEdit, &QAction::triggered, this, [this] { EditPcb(0); });
     connect(actRemove, &QAction::triggered, this, &PcbsDlg::RemovePcb);
     connect(actReport, &QAction::triggered, this, &PcbsDlg::GenerateReport);
+    actPrintable = new QAction(tr("Printable report…"), this);
+    actExportShown = new QAction(tr("Export shown boards…"), this);
+    connect(actPrintable, &QAction::triggered, this,
+            [this] { ExportUi::printableReport(this, cursorKey()); });
+    connect(actExportShown, &QAction::triggered, this, [this] {
+        std::vector<qint64> shown;
+        shown.reserve(m_model->rows().size());
+        for (const BoardList::Row& row : m_model->rows())
+            shown.push_back(row.id);
+        ExportUi::exportBoards(this, shown);
+    });
     actLabels = new QAction(tr("Print labels…"), this);
     actDuplicate = new QAction(tr("Duplicate"), this);
     connect(actLabels, &QAction::triggered, this, &PcbsDlg::PrintLabels);
@@ -206,6 +218,8 @@ void PcbsDlg::openContextMenu(const QPoint& pos)
     menu.addAction(actRemove);
     menu.addSeparator();
     menu.addAction(actReport);
+    menu.addAction(actPrintable);
+    menu.addAction(actExportShown);
     menu.addAction(actLabels);
     menu.addAction(actDuplicate);
     runMenu(menu, TAB_pcbs->viewport()->mapToGlobal(pos));

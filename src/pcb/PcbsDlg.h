@@ -46,7 +46,10 @@ public:
     QAction* actEdit = nullptr;
     QAction* actRemove = nullptr;
     QAction* actReport = nullptr;
-    // After those: "Print labels…" (for the boards shown) and "Duplicate".
+    // "Printable report…" (the PDF of the cursor's board) and "Export shown boards…".
+    QAction* actPrintable = nullptr;
+    QAction* actExportShown = nullptr;
+    // Then: "Print labels…" (for the boards shown) and "Duplicate".
     QAction* actLabels = nullptr;
     QAction* actDuplicate = nullptr;
 

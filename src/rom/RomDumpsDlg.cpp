@@ -280,7 +280,7 @@ void RomDumpsDlg::Copy()
 void RomDumpsDlg::Export()
 {
     const QString path =
-        Prompt::saveFileName(this, tr("Export ROM dumps"), tr("CSV files (*.csv)"), "rom-dumps.csv");
+        Prompt::saveFileName(this, tr("Export ROM dumps"), "rom-dumps.csv", tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     std::vector<const DumpRow*> rows;

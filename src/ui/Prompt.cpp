@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,9 +95,9 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
-    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel, proposed});
     if (g_scripted)
         return g_files.isEmpty() ? QString() : g_files.takeFirst();
     QString selected;

@@ -20,6 +20,7 @@ struct Shown
     Kind kind;
     QString text;
     Buttons buttons;
+    QString proposed = {}; // a file selector's starting name or path
 };
 
 // The title of every box: the program's file title ("VESK").
@@ -48,7 +49,7 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
 // The selector for a file to write, starting at `proposed` (a name or a path); it asks
 // before an existing file is replaced. A name typed without a suffix gets the one of
 // the chosen filter.
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No

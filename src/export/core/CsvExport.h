@@ -1,0 +1,31 @@
+#pragma once
+
+#include "export/core/BoardData.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The boards as a spreadsheet reads them: one CSV row a board after a header row,
+// quoted as RFC 4180 says, UTF-8 with a byte-order mark, every line ending in CRLF.
+namespace CsvExport {
+
+// The header row's column names, in column order.
+QStringList header();
+
+// One field: quoted (inner quotes doubled) when it holds a quote, a comma or a line
+// break. A text a spreadsheet would run as a formula (one starting with "=", "+",
+// "-", "@", a tab or a carriage return) gets a leading single quote first.
+QByteArray field(const QString& text);
+
+// Writes every board (or those of `ids`, in that order) to `path`, replacing a file
+// there in one step: a failed write leaves no file behind. `rows` receives the
+// number of boards written; `progress` counts them.
+bool write(const QString& path, const std::optional<std::vector<qint64>>& ids = std::nullopt,
+           int* rows = nullptr, QString* error = nullptr, QSqlDatabase db = QSqlDatabase::database(),
+           const BoardData::Progress& progress = {});
+
+} // namespace CsvExport

@@ -1,0 +1,378 @@
+#include "export/core/PdfReport.h"
+
+#include "db/DateConventions.h"
+#include "db/Encodings.h"
+#include "export/core/BoardData.h"
+#include "export/core/WholeFile.h"
+#include "pcb/core/ActionTree.h"
+#include "pcb/core/PictureCodec.h"
+#include "pcb/core/Report.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace PdfReport {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PdfReport", text);
+}
+
+// Margins of every page, in points.
+constexpr qreal kMarginPt = 48;
+
+// What the document's layout counts in: pixels of the screen's resolution, as a
+// text document lays out without a paint device of its own.
+qreal layoutDpi()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInchY();
+    return 96;
+}
+
+QString dateTimeText(const QVariant& stored)
+{
+    const QDateTime dt = Encoding::dateTimeFromText(stored.toString());
+    if (!dt.isValid())
+        return stored.toString();
+    return DateConventions::format(dt.date()) + ' ' + dt.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString lastTestText(const QVariant& stored)
+{
+    if (stored.isNull() || stored.toString().isEmpty())
+        return tr("Never");
+    const QDate date = Encoding::dateFromText(stored.toString());
+    return date.isValid() ? DateConventions::format(date) : stored.toString();
+}
+
+// A comment's own line breaks stay line breaks inside its paragraph.
+QString oneParagraph(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(u'\n', QChar::LineSeparator);
+    text.replace(u'\r', QChar::LineSeparator);
+    return text;
+}
+
+void addHeading(QTextCursor& cursor, const QString& text, qreal pointSize)
+{
+    QTextBlockFormat block;
+    block.setTopMargin(pointSize);
+    block.setBottomMargin(pointSize / 2);
+    QTextCharFormat chars;
+    chars.setFontWeight(QFont::Bold);
+    chars.setFontPointSize(pointSize);
+    cursor.insertBlock(block, chars);
+    cursor.insertText(text, chars);
+}
+
+void addParagraph(QTextCursor& cursor, const QString& text, qreal indent = 0, bool bold = false)
+{
+    QTextBlockFormat block;
+    block.setLeftMargin(indent);
+    block.setBottomMargin(3);
+    QTextCharFormat chars;
+    chars.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    chars.setFontPointSize(10);
+    cursor.insertBlock(block, chars);
+    cursor.insertText(oneParagraph(text), chars);
+}
+
+} // namespace
+
+namespace {
+
+// A board whose game (and so its maker) is missing is named by its key.
+void name(const BoardData::Board& b, Board& result)
+{
+    if (b.maker.isEmpty() && b.game.isEmpty()) {
+        result.title = tr("PCB %1").arg(b.id);
+        result.fileName = result.title + QStringLiteral(".pdf");
+        return;
+    }
+    result.title = b.maker + ' ' + b.game;
+    result.fileName = fileNameFor(b.maker, b.game);
+}
+
+} // namespace
+
+QString fileNameFor(const QString& maker, const QString& game)
+{
+    QString name = PcbReport::fileNameFor(maker, game);
+    if (name.endsWith(QLatin1String(".txt")))
+        name.chop(4);
+    return name + QStringLiteral(".pdf");
+}
+
+QPageSize::PageSizeId pageSizeFor(const QLocale& locale)
+{
+    switch (locale.territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::CostaRica:
+    case QLocale::DominicanRepublic:
+    case QLocale::ElSalvador:
+    case QLocale::Guatemala:
+    case QLocale::Nicaragua:
+    case QLocale::Panama:
+    case QLocale::Philippines:
+    case QLocale::PuertoRico:
+    case QLocale::Venezuela:
+        return QPageSize::Letter;
+    default:
+        return QPageSize::A4;
+    }
+}
+
+QLocale paperLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return QLocale(value.section(u'.', 0, 0));
+    }
+    return QLocale::system();
+}
+
+Board describe(qint64 pcbId, QSqlDatabase db)
+{
+    Board result;
+    const std::vector<BoardData::Board> boards = BoardData::loadBoards(std::vector<qint64>{pcbId}, db);
+    if (boards.empty())
+        return result;
+    result.found = true;
+    name(boards.front(), result);
+    return result;
+}
+
+Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QSqlDatabase db)
+{
+    Board result;
+    doc.clear();
+    const std::vector<BoardData::Board> boards = BoardData::loadBoards(std::vector<qint64>{pcbId}, db);
+    if (boards.empty())
+        return result;
+    const BoardData::Board& b = boards.front();
+    result.found = true;
+    name(b, result);
+
+    const qreal dpi = layoutDpi();
+    const QSizeF page = QPageSize(pageSize).sizePoints() * (dpi / 72.0);
+    const qreal margin = kMarginPt * dpi / 72.0;
+    doc.setPageSize(page);
+    doc.setDocumentMargin(margin);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(10);
+    // No ligatures: a reader searching or copying the text finds "fi" as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    doc.setDefaultFont(font);
+    doc.setMetaInformation(QTextDocument::DocumentTitle, result.title);
+
+    QTextCursor cursor(&doc);
+    {
+        QTextCharFormat chars;
+        chars.setFontWeight(QFont::Bold);
+        chars.setFontPointSize(18);
+        QTextBlockFormat block;
+        block.setBottomMargin(12);
+        cursor.setBlockFormat(block);
+        cursor.setBlockCharFormat(chars);
+        cursor.insertText(result.title, chars);
+    }
+
+    const std::vector<BoardData::Category> categories = BoardData::categories(db);
+    auto faults = [&](const QString& set) {
+        const QStringList names = BoardData::faultNames(categories, set);
+        return names.isEmpty() ? tr("None") : names.join(QStringLiteral(", "));
+    };
+    const std::pair<QString, QString> fields[] = {
+        {tr("Type"), b.type},
+        {tr("State"), b.state},
+        {tr("Tag"), b.tag},
+        {tr("Location"), b.location},
+        {tr("Origin"), b.origin},
+        {tr("Pinout"), b.pinout},
+        {tr("Last test"), lastTestText(b.lastTest)},
+        {tr("Current faults"), faults(b.faultText)},
+        {tr("Faults on arrival"), faults(b.originFaultText)},
+        {tr("ROM name"), b.romName},
+        {tr("Section"), b.section},
+        {tr("CRC-32"), b.crc32},
+        {tr("Signature"), b.signature},
+    };
+    {
+        QTextTableFormat table;
+        table.setBorder(0);
+        table.setCellPadding(2);
+        table.setCellSpacing(0);
+        table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        table.setColumnWidthConstraints(
+            {QTextLength(QTextLength::PercentageLength, 28), QTextLength(QTextLength::PercentageLength, 72)});
+        QTextTable* t = cursor.insertTable(int(std::size(fields)), 2, table);
+        QTextCharFormat name, value;
+        name.setFontWeight(QFont::Bold);
+        name.setFontPointSize(10);
+        value.setFontPointSize(10);
+        for (int row = 0; row < int(std::size(fields)); ++row) {
+            t->cellAt(row, 0).firstCursorPosition().insertText(fields[row].first, name);
+            t->cellAt(row, 1).firstCursorPosition().insertText(oneParagraph(fields[row].second), value);
+        }
+        cursor.movePosition(QTextCursor::End);
+    }
+
+    addHeading(cursor, tr("Analyses and actions"), 14);
+    const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(pcbId, db);
+    std::vector<QString> dates(entries.size());
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare("select ACTION_DATE from PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID");
+        q.addBindValue(pcbId);
+        q.exec();
+        for (size_t i = 0; i < entries.size() && q.next(); ++i)
+            dates[i] = dateTimeText(q.value(0));
+    }
+    if (entries.empty())
+        addParagraph(cursor, tr("No analysis or action recorded."));
+    std::vector<QVariant> parentIds;
+    for (const ActionTree::Entry& e : entries)
+        parentIds.push_back(e.parentId);
+    const std::vector<int> parent = ActionTree::parentIndices(parentIds);
+    std::vector<std::vector<int>> children(entries.size());
+    std::vector<int> stack;
+    for (int i = int(entries.size()) - 1; i >= 0; --i)
+        if (parent[i] < 0)
+            stack.push_back(i);
+    for (int i = 0; i < int(entries.size()); ++i)
+        if (parent[i] >= 0)
+            children[parent[i]].push_back(i);
+    std::vector<int> depth(entries.size(), 0);
+    const qreal indentStep = 18 * dpi / 72.0;
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        for (auto c = children[i].rbegin(); c != children[i].rend(); ++c) {
+            depth[*c] = depth[i] + 1;
+            stack.push_back(*c);
+        }
+        const ActionTree::Entry& e = entries[i];
+        const bool analysis = !e.parentId.isNull() && e.parentId.toLongLong() == 0;
+        QString line = dates[i] + QStringLiteral("  ");
+        if (analysis)
+            line += tr("Analysis: ") + e.commentary;
+        else if (BoardData::isFinished(e.finished))
+            line += QStringLiteral("\u2714 ") + tr("Action (finished): ") + e.commentary;
+        else
+            line += QStringLiteral("\u25CB ") + tr("Action: ") + e.commentary;
+        addParagraph(cursor, line, depth[i] * indentStep, analysis);
+    }
+
+    // Every picture with its label, as large as its pixels are (at most the page).
+    const QSizeF body(page.width() - 2 * margin, page.height() - 2 * margin);
+    const QSize box(int(body.width()), int(body.height() - 4 * QFontMetricsF(font).height()));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("select ID, LABEL, DATA from PICTURE where PCB_ID = ? order by ID");
+    q.addBindValue(pcbId);
+    q.exec();
+    bool heading = false;
+    while (q.next()) {
+        if (!heading) {
+            addHeading(cursor, tr("Pictures"), 14);
+            heading = true;
+        }
+        const qint64 id = q.value(0).toLongLong();
+        addParagraph(cursor, q.value(1).toString(), 0, true);
+        const Picture::Decoded decoded =
+            Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
+        if (!decoded.ok() || decoded.image.isNull()) {
+            addParagraph(cursor, tr("(This picture cannot be read.)"));
+            continue;
+        }
+        const QImage& image = decoded.image;
+        const QSize shown =
+            Picture::exceeds(image.size(), box) ? Picture::fitInto(image.size(), box) : image.size();
+        const QUrl url(QStringLiteral("picture:%1").arg(id));
+        doc.addResource(QTextDocument::ImageResource, url, image);
+        QTextImageFormat format;
+        format.setName(url.toString());
+        format.setWidth(shown.width());
+        format.setHeight(shown.height());
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignHCenter);
+        block.setBottomMargin(12);
+        cursor.insertBlock(block);
+        cursor.insertImage(format);
+        ++result.pictures;
+    }
+    return result;
+}
+
+QByteArray render(qint64 pcbId, QPageSize::PageSizeId pageSize, Board* board, QSqlDatabase db)
+{
+    QTextDocument doc;
+    const Board b = build(pcbId, doc, pageSize, db);
+    if (board)
+        *board = b;
+    if (!b.found)
+        return {};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(pageSize));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        writer.setTitle(b.title);
+        writer.setCreator(QStringLiteral("VESK"));
+        doc.print(&writer);
+    }
+    return bytes;
+}
+
+bool write(qint64 pcbId, const QString& path, QPageSize::PageSizeId pageSize, Board* board, QString* error,
+           QSqlDatabase db)
+{
+    Board b;
+    const QByteArray pdf = render(pcbId, pageSize, &b, db);
+    if (board)
+        *board = b;
+    if (!b.found || pdf.isEmpty()) {
+        if (error)
+            *error = tr("The PCB doesn't exist.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(WholeFile::kWriteMode)) {
+        if (error)
+            *error = WholeFile::reason(file);
+        return false;
+    }
+    if (!WholeFile::writeAll(file, pdf, error))
+        return false;
+    if (!file.commit()) {
+        if (error)
+            *error = WholeFile::reason(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace PdfReport
