@@ -6,6 +6,7 @@
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "support/BoardFixtures.h"
+#include "support/DiskFull.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/ColumnMap.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -372,6 +374,17 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(shownWarnings().size(), 1);
         QVERIFY(shownWarnings().first().contains(pdf));
+
+        // The disk fills up while the PDF is written: nothing of it is left.
+        const QString full = out.filePath("full.pdf");
+        {
+            FileSizeLimit limit(2000);
+            QVERIFY(limit.active());
+            QString error;
+            QVERIFY(!LabelPrint::save(full, LabelPrint::contents(ids), dlg.options(), &error));
+            QVERIFY(!error.isEmpty());
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // Both menus offer labels: the board list for the boards it shows, Tools for all.

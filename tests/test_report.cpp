@@ -1,6 +1,7 @@
 #include "pcb/PcbsDlg.h"
 #include "pcb/core/Report.h"
 #include "support/BoardFixtures.h"
+#include "support/DiskFull.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 
@@ -135,6 +136,37 @@ private slots:
         none.actReport->trigger(); // no cursor row
         QCOMPARE(Prompt::shownTexts(), QStringList{"File '' couldn't be generated !"});
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // A disk that fills up while the report is written: reported as failed, no file
+    // and no half of one left, an earlier report of that name kept whole.
+    void fullDiskLeavesNoHalfReport()
+    {
+        const qint64 board = Fixture::board(Fixture::game(m_namco, "Dig Dug"), 1, 1, "D1");
+        for (int i = 0; i < 400; ++i)
+            Fixture::entry(board, 0, "2012-03-07 10:00:00", QString("Long analysis %1 ").arg(i).repeated(8),
+                           "0", 0);
+        const PcbReport::Report report = PcbReport::build(board);
+        QVERIFY(report.text.size() > 40000);
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.active());
+            QString error;
+            QVERIFY(!PcbReport::write(report, QDir::currentPath(), &error));
+            QVERIFY(!error.isEmpty());
+        }
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        QFile old("Namco Dig Dug.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier report") == 14);
+        old.close();
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(!PcbReport::write(report, QDir::currentPath()));
+        }
+        QCOMPARE(readFile("Namco Dig Dug.txt"), QByteArray("earlier report"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Namco Dig Dug.txt"});
     }
 
     // A board whose game or maker row is missing has no file name: nothing is

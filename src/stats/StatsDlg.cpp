@@ -1,6 +1,6 @@
 #include "stats/StatsDlg.h"
 
-#include "export/core/WholeFile.h"
+#include "db/WholeFile.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 

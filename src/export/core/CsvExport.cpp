@@ -1,7 +1,7 @@
 #include "export/core/CsvExport.h"
 
 #include "export/core/BoardData.h"
-#include "export/core/WholeFile.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "export/core/JsonExport.h"
 
 #include "export/core/BoardData.h"
-#include "export/core/WholeFile.h"
+#include "db/WholeFile.h"
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/PictureCodec.h"
 

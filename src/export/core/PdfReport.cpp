@@ -3,7 +3,7 @@
 #include "db/DateConventions.h"
 #include "db/Encodings.h"
 #include "export/core/BoardData.h"
-#include "export/core/WholeFile.h"
+#include "db/WholeFile.h"
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/PictureCodec.h"
 #include "pcb/core/Report.h"

@@ -2,6 +2,9 @@
 
 #include "labels/core/QrCode.h"
 
+#include "db/WholeFile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -198,21 +201,20 @@ bool write(QIODevice* device, const std::vector<LabelContent>& labels, const Lab
 bool save(const QString& path, const std::vector<LabelContent>& labels, const LabelOptions& options,
           QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(&file, labels, options)) {
-        file.cancelWriting();
+    // Made in memory first: the writer's own buffered writes would hide a short write.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(&buffer, labels, options)) {
         if (error)
             *error = QObject::tr("The PDF could not be made.");
         return false;
     }
-    if (!file.commit()) {
+    QSaveFile file(path);
+    QString why;
+    if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, pdf, &why) || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = why.isEmpty() ? WholeFile::reason(file) : why;
         return false;
     }
     return true;

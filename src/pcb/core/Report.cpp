@@ -1,5 +1,7 @@
 #include "pcb/core/Report.h"
 
+#include "db/WholeFile.h"
+
 #include "pcb/core/FaultSet.h"
 
 #include <QDir>
@@ -92,10 +94,11 @@ bool write(const Report& report, const QString& directory, QString* error)
     const QFileInfo existing(path);
     if (!existing.isSymLink() && (!existing.exists() || existing.isFile())) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(report.text) != report.text.size() ||
+        QString why;
+        if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, report.text, &why) ||
             !file.commit()) {
             if (error)
-                *error = file.errorString();
+                *error = why.isEmpty() ? WholeFile::reason(file) : why;
             return false;
         }
         return true;

@@ -1,4 +1,4 @@
-#include "export/core/WholeFile.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
