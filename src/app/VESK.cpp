@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
+#include "find/FindDlg.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -63,6 +64,7 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this, [this] { openDialog<FindDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
