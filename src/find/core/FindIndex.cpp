@@ -140,6 +140,8 @@ void clearPending(IndexState& s)
     s.pendingAll = false;
 }
 
+QString stampNow();
+
 bool writeStamp(QSqlDatabase db, const QString& stamp, QString& error)
 {
     QSqlQuery q(db);
@@ -297,7 +299,7 @@ bool openFor(QSqlDatabase db, QString* error)
     // Read before the files are looked at: whatever another connection commits from
     // here on is seen by the next search.
     s.dataVersion = dataVersion(db);
-    const QString stamp = FindIndex::fileStamp(path);
+    const QString stamp = stampNow();
     if (stamp != s.stamp && !rebuildWith(stamp, error))
         return fail(error, error ? *error : QString());
     return true;
@@ -326,7 +328,7 @@ bool sync(QString* error)
     // Someone else's hook in place of ours would have hidden writes.
     if (s.watched && sqlite3_update_hook(s.watched, onUpdate, &s) != &s)
         s.pendingAll = true;
-    const QString stamp = FindIndex::fileStamp(s.databasePath);
+    const QString stamp = stampNow();
     const qint64 version = dataVersion(session());
     if (version != s.dataVersion)
         s.pendingAll = true;
@@ -362,6 +364,37 @@ QString fileFacts(const QString& path, int headerBytes)
     if (f.open(QIODevice::ReadOnly))
         facts += ":" + hex(f.read(headerBytes));
     return facts;
+}
+
+// The highest row key of each table: a row added is seen even by a writer that put
+// the file's time back. Eleven seeks, no scan.
+QString rowKeys()
+{
+    static QString statement;
+    if (statement.isEmpty()) {
+        QStringList parts;
+        for (const char* table : kTables)
+            parts << QString("(select max(rowid) from main.%1)").arg(QLatin1StringView(table));
+        statement = "select " + parts.join(", ");
+    }
+    QSqlQuery q(session());
+    q.setForwardOnly(true);
+    if (!q.exec(statement) || !q.next())
+        return QString();
+    QStringList keys;
+    for (int i = 0; i < TableCount; ++i)
+        keys << q.value(i).toString();
+    return keys.join(QLatin1Char(','));
+}
+
+// What says whether VESK.db is still as it was: the database's header holds
+// SQLite's change counter, the log's its salts and checkpoint number, which change
+// whenever the log starts over.
+QString stampNow()
+{
+    const QString& path = state().databasePath;
+    return fileFacts(path, 100) + "|" + fileFacts(path + "-wal", 32) + "|" + fileFacts(path + "-journal", 0) +
+           "|" + rowKeys();
 }
 
 } // namespace
@@ -402,7 +435,7 @@ void finish()
         sqlite3_busy_timeout(s.watched, 250);
         QSqlQuery(db).exec("PRAGMA wal_checkpoint(TRUNCATE)");
         SessionGuard::guard(db);
-        const QString stamp = fileStamp(s.databasePath);
+        const QString stamp = stampNow();
         QString why;
         if (dataVersion(db) == s.dataVersion && s.pendingRows == 0 && !s.pendingAll)
             writeStamp(indexDb(), stamp, why);
@@ -500,20 +533,12 @@ bool rebuild(QString* error)
         return false;
     IndexState& s = state();
     s.dataVersion = dataVersion(session());
-    return rebuildWith(fileStamp(s.databasePath), error);
+    return rebuildWith(stampNow(), error);
 }
 
 int rebuildCount()
 {
     return state().rebuilds;
-}
-
-QString fileStamp(const QString& databasePath)
-{
-    // The database's header holds SQLite's change counter; the log's, its salts and
-    // checkpoint number, which change whenever the log starts over.
-    return fileFacts(databasePath, 100) + "|" + fileFacts(databasePath + "-wal", 32) + "|" +
-           fileFacts(databasePath + "-journal", 0);
 }
 
 } // namespace FindIndex

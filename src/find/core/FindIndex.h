@@ -18,8 +18,8 @@
 //   default session's PRAGMA data_version; the next search then rebuilds the index.
 // - Between runs, the index stores a stamp of VESK.db's files (size, modification
 //   time, inode, SQLite's change counter, the write-ahead log's size, time and
-//   header) taken when it was last known in step. At start-up a differing stamp
-//   means another program may have changed the file: the index is rebuilt.
+//   header, the highest row key of each table) taken when it was last known in step. At start-up a differing
+//   stamp means another program may have changed the file: the index is rebuilt.
 // Everything runs on the GUI thread.
 namespace FindIndex {
 
@@ -95,8 +95,7 @@ std::vector<Match> matches(qint64 id, const QString& expression);
 // Forces a complete rebuild from VESK.db.
 bool rebuild(QString* error = nullptr);
 
-// For tests: complete rebuilds since the process started, and the stamp of a file.
+// For tests: complete rebuilds since the process started.
 int rebuildCount();
-QString fileStamp(const QString& databasePath);
 
 } // namespace FindIndex
