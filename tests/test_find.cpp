@@ -25,20 +25,28 @@ namespace {
 QStringList found(const QString& typed, QString* error = nullptr)
 {
     QString why;
-    const std::vector<qint64> ids = FindIndex::search(FindQuery::expression(FindQuery::words(typed)), &why);
+    const QString expression = FindQuery::expression(FindQuery::words(typed));
+    const std::vector<qint64> ids = FindIndex::search(expression, &why);
     if (error)
         *error = why;
     QStringList tags;
-    for (const FindIndex::Board& b : FindIndex::boards(ids))
-        tags << b.tag;
+    for (const FindIndex::Found& f : FindIndex::found(ids, expression))
+        tags << f.board.tag;
     tags.sort();
     return tags;
+}
+
+std::vector<FindIndex::Match> matches(qint64 id, const QString& typed)
+{
+    const std::vector<FindIndex::Found> f =
+        FindIndex::found({id}, FindQuery::expression(FindQuery::words(typed)));
+    return f.empty() ? std::vector<FindIndex::Match>() : f.front().matches;
 }
 
 QStringList places(qint64 id, const QString& typed)
 {
     QStringList out;
-    for (const FindIndex::Match& m : FindIndex::matches(id, FindQuery::expression(FindQuery::words(typed))))
+    for (const FindIndex::Match& m : matches(id, typed))
         out << FindIndex::placeName(m.place);
     return out;
 }
@@ -156,8 +164,7 @@ private slots:
         QCOMPARE(found(word), QStringList{"TC-7731"});
         QVERIFY2(places(m_terra, word).contains(place), qPrintable(places(m_terra, word).join(",")));
         // The word is shown with text around it.
-        const std::vector<FindIndex::Match> m =
-            FindIndex::matches(m_terra, FindQuery::expression(FindQuery::words(word)));
+        const std::vector<FindIndex::Match> m = matches(m_terra, word);
         QVERIFY(!m.empty());
         QVERIFY(m.front().text.contains(FindIndex::kMatchStart));
     }

@@ -9,7 +9,7 @@
 namespace {
 
 // Rows are read from the index in blocks around the one asked for.
-constexpr int kBlock = 48;
+constexpr int kBlock = 32;
 
 QString plain(QString text)
 {
@@ -60,35 +60,36 @@ int FindModel::columnCount(const QModelIndex& parent) const
 
 const FindModel::Row& FindModel::row(int r) const
 {
-    const auto found = m_rows.constFind(r);
-    if (found != m_rows.cend())
-        return *found;
+    const auto cached = m_rows.constFind(r);
+    if (cached != m_rows.cend())
+        return *cached;
     const int first = r - r % kBlock;
     const int last = std::min(int(m_ids.size()), first + kBlock);
     std::vector<qint64> ids(m_ids.begin() + first, m_ids.begin() + last);
-    QHash<qint64, FindIndex::Board> boards;
-    for (FindIndex::Board& b : FindIndex::boards(ids))
-        boards.insert(b.id, std::move(b));
+    QHash<qint64, FindIndex::Found> found;
+    for (FindIndex::Found& f : FindIndex::found(ids, m_expression))
+        found.insert(f.board.id, std::move(f));
     for (int i = first; i < last; ++i) {
         Row row;
-        const auto b = boards.constFind(m_ids[i]);
-        if (b != boards.cend()) {
-            row.cells[GameColumn] = BoardList::gameText(b->maker, b->game);
-            row.cells[TypeColumn] = b->type;
-            row.cells[TagColumn] = b->tag;
-            row.cells[LocationColumn] = b->location;
-            const auto colours = m_stateColours.constFind(b->stateId.toLongLong());
-            if (!b->stateId.isNull() && colours != m_stateColours.cend()) {
+        const auto f = found.constFind(m_ids[i]);
+        QStringList places, texts;
+        if (f != found.cend()) {
+            const FindIndex::Board& b = f->board;
+            row.cells[GameColumn] = BoardList::gameText(b.maker, b.game);
+            row.cells[TypeColumn] = b.type;
+            row.cells[TagColumn] = b.tag;
+            row.cells[LocationColumn] = b.location;
+            const auto colours = m_stateColours.constFind(b.stateId.toLongLong());
+            if (!b.stateId.isNull() && colours != m_stateColours.cend()) {
                 row.ink = colours->first;
                 row.paper = colours->second;
             }
-        }
-        QStringList places, texts;
-        for (const FindIndex::Match& m : FindIndex::matches(m_ids[i], m_expression)) {
-            places << FindIndex::placeName(m.place);
-            QString text = m.text;
-            text.replace(QLatin1Char('\n'), QLatin1String(" / "));
-            texts << FindIndex::placeName(m.place) + ": " + text;
+            for (const FindIndex::Match& m : f->matches) {
+                places << FindIndex::placeName(m.place);
+                QString text = m.text;
+                text.replace(QLatin1Char('\n'), QLatin1String(" / "));
+                texts << FindIndex::placeName(m.place) + ": " + text;
+            }
         }
         row.cells[PlacesColumn] = places.join(", ");
         row.marked = texts.join(QLatin1String("  \u2014  "));

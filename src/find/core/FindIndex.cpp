@@ -2,6 +2,7 @@
 
 #include "app/core/SessionGuard.h"
 #include "find/core/FindDocuments.h"
+#include "find/core/FoundText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -277,6 +278,9 @@ bool openFor(QSqlDatabase db, QString* error)
             QSqlQuery(index).exec(pragma);
         if (!inIndexTransaction(FindDocuments::prepare, error))
             return fail(error, error ? *error : QString());
+        if (!FoundText::install(handleOf(index)))
+            return fail(error,
+                        QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing."));
         QSqlQuery attach(index);
         attach.prepare("ATTACH DATABASE ? AS vesk");
         attach.addBindValue(path);
@@ -477,52 +481,46 @@ std::vector<qint64> search(const QString& expression, QString* error)
     return ids;
 }
 
-std::vector<Board> boards(const std::vector<qint64>& ids)
+std::vector<Found> found(const std::vector<qint64>& ids, const QString& expression)
 {
-    std::vector<Board> out;
-    if (!state().open)
+    std::vector<Found> out;
+    if (!state().open || expression.isEmpty() || ids.empty())
         return out;
+    // One match for the whole range of keys: a word that begins many words costs
+    // the merge of their lists once, not once per board.
+    const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
-    q.prepare("select state_id, maker, game, type, tag, location from main.board_text where rowid = ?");
-    for (qint64 id : ids) {
-        q.addBindValue(id);
-        if (!q.exec() || !q.next())
-            continue;
-        Board b;
-        b.id = id;
-        b.stateId = q.value(0);
-        b.maker = q.value(1);
-        b.game = q.value(2);
-        b.type = q.value(3).toString();
-        b.tag = q.value(4).toString();
-        b.location = q.value(5).toString();
-        out.push_back(std::move(b));
-        q.finish();
-    }
-    return out;
-}
-
-std::vector<Match> matches(qint64 id, const QString& expression)
-{
-    std::vector<Match> out;
-    if (!state().open || expression.isEmpty())
-        return out;
-    QStringList snippets;
-    for (int column = 1; column <= PlaceCount; ++column)
-        snippets << QString("snippet(board_text, %1, char(2), char(3), '…', 10)").arg(column);
-    QSqlQuery q(indexDb());
-    q.setForwardOnly(true);
-    q.prepare("select " + snippets.join(", ") +
-              " from main.board_text where board_text match ? and rowid = ?");
+    q.prepare("select rowid, found_text(board_text), state_id, maker, game, type, tag, location "
+              "from main.board_text where board_text match ? and rowid between ? and ?");
     q.addBindValue(expression);
-    q.addBindValue(id);
-    if (!q.exec() || !q.next())
+    q.addBindValue(*low);
+    q.addBindValue(*high);
+    if (!q.exec())
         return out;
-    for (int place = 0; place < PlaceCount; ++place) {
-        const QString text = q.value(place).toString();
-        if (text.contains(kMatchStart))
-            out.push_back({Place(place), text});
+    QHash<qint64, Found> byId;
+    const QSet<qint64> wanted(ids.begin(), ids.end());
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (!wanted.contains(id))
+            continue;
+        Found f;
+        f.board.id = id;
+        for (const auto& [column, text] : FoundText::parse(q.value(1).toString()))
+            if (column >= 1 && column <= PlaceCount)
+                f.matches.push_back({Place(column - 1), text});
+        f.board.stateId = q.value(2);
+        f.board.maker = q.value(3);
+        f.board.game = q.value(4);
+        f.board.type = q.value(5).toString();
+        f.board.tag = q.value(6).toString();
+        f.board.location = q.value(7).toString();
+        byId.insert(id, std::move(f));
+    }
+    for (qint64 id : ids) {
+        auto it = byId.find(id);
+        if (it != byId.end())
+            out.push_back(std::move(*it));
     }
     return out;
 }

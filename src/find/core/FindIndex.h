@@ -49,8 +49,8 @@ enum Place {
 QString placeName(Place place);
 
 // Marks around a matched word in Match::text.
-inline constexpr QChar kMatchStart = QChar(0x2);
-inline constexpr QChar kMatchEnd = QChar(0x3);
+inline constexpr QChar kMatchStart = QChar(0x2); // FoundText::kStart
+inline constexpr QChar kMatchEnd = QChar(0x3);   // FoundText::kEnd
 
 struct Match
 {
@@ -87,10 +87,14 @@ void close();
 // The boards whose texts hold every word of `expression` (FindQuery::expression),
 // in board ID order. The index is brought in step first.
 std::vector<qint64> search(const QString& expression, QString* error = nullptr);
-// The list fields of these boards, in the order given (boards no longer indexed are left out).
-std::vector<Board> boards(const std::vector<qint64>& ids);
-// Where the words of `expression` occur in the board's texts, in Place order.
-std::vector<Match> matches(qint64 id, const QString& expression);
+struct Found
+{
+    Board board;
+    std::vector<Match> matches; // in Place order
+};
+// These boards' list fields and where the words of `expression` occur in their
+// texts, in the order given; boards no longer found are left out.
+std::vector<Found> found(const std::vector<qint64>& ids, const QString& expression);
 
 // Forces a complete rebuild from VESK.db.
 bool rebuild(QString* error = nullptr);
