@@ -170,6 +170,11 @@ int main(int argc, char* argv[])
         FindDlg dlg;
         Bench::waitUntilShown(dlg);
         // A chip number that a few thousand boards' logs name, then a word in nearly every board.
+        std::vector<double> nowhere;
+        const QString none = FindQuery::expression({"qqqzzz"});
+        for (int i = 0; i < 15; ++i)
+            nowhere.push_back(Bench::timeMs([&] { FindIndex::search(none); }));
+        Bench::print("find search of a word found nowhere", Bench::median(nowhere), "ms");
         measureWord(dlg, "74LS245", 1.5);
         measureWord(dlg, "Sprites", 1.5);
         measureWord(dlg, "Replaced", 1.5);

@@ -13,6 +13,7 @@
 #include "ui/TextField.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -282,6 +283,28 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(dlg.cursorKey(), m_terra);
         QCOMPARE(sqlValue("select TAG from PCB where ID = ?", {m_terra}).toString(), QString("TC-RENAMED"));
+    }
+
+    void manyResultsAreShownRowByRow()
+    {
+        const qint64 game = sqlValue("select ID from GAME where GAME_NAME = 'Galaga'").toLongLong();
+        QStringList tags{"GA-01"};
+        for (int i = 0; i < 70; ++i) {
+            tags << QString("MANY-%1").arg(i, 2, 10, QLatin1Char('0'));
+            Fixture::board(game, 11, 10, tags.back());
+        }
+        FindDlg dlg;
+        dlg.ES_Find->setText("galaga");
+        QCOMPARE(dlg.model()->rowCount(), 71);
+        // Past the rows the search brought along, rows are read when shown, in board order.
+        QStringList shown;
+        for (int r = dlg.model()->rowCount() - 1; r >= 0; --r)
+            shown.prepend(dlg.model()->index(r, FindModel::TagColumn).data().toString());
+        QCOMPARE(shown, tags);
+        QCOMPARE(dlg.model()->index(70, FindModel::PlacesColumn).data().toString(), QString("Game"));
+        QCOMPARE(dlg.model()->index(70, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(255, 255, 0));
+        QCOMPARE(dlg.L_Count->text(), QString("71 boards found"));
     }
 
     void rebuiltAfterAnotherProgramChangedTheFile()

@@ -157,8 +157,9 @@ void FindDlg::Search(const QString& words)
     const qint64 before = cursorKey();
     const QString expression = FindQuery::expression(FindQuery::words(words));
     QString error;
-    std::vector<qint64> ids = FindIndex::search(expression, &error);
-    m_model->setResults(std::move(ids), expression);
+    std::vector<FindIndex::Found> first;
+    std::vector<qint64> ids = FindIndex::search(expression, &error, &first, FindModel::kFirstRows);
+    m_model->setResults(std::move(ids), expression, first);
     const int row = m_model->rowOfKey(before);
     if (row >= 0)
         TAB_Results->setCurrentIndex(m_model->index(row, 0));

@@ -9,7 +9,7 @@
 namespace {
 
 // Rows are read from the index in blocks around the one asked for.
-constexpr int kBlock = 32;
+constexpr int kBlock = FindModel::kFirstRows;
 
 QString plain(QString text)
 {
@@ -20,7 +20,8 @@ QString plain(QString text)
 
 } // namespace
 
-void FindModel::setResults(std::vector<qint64> ids, const QString& expression)
+void FindModel::setResults(std::vector<qint64> ids, const QString& expression,
+                           const std::vector<FindIndex::Found>& first)
 {
     beginResetModel();
     m_ids = std::move(ids);
@@ -34,6 +35,9 @@ void FindModel::setResults(std::vector<qint64> ids, const QString& expression)
         while (q.next())
             m_stateColours.insert(q.value(0).toLongLong(), {Encoding::colorFromVariant(q.value(1)),
                                                             Encoding::colorFromVariant(q.value(2))});
+    for (int i = 0; i < int(first.size()) && i < int(m_ids.size()) && i < kFirstRows; ++i)
+        if (first[i].board.id == m_ids[i])
+            m_rows.insert(i, makeRow(&first[i]));
     endResetModel();
 }
 
@@ -58,6 +62,34 @@ int FindModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+FindModel::Row FindModel::makeRow(const FindIndex::Found* f) const
+{
+    Row row;
+    if (!f)
+        return row;
+    const FindIndex::Board& b = f->board;
+    row.cells[GameColumn] = BoardList::gameText(b.maker, b.game);
+    row.cells[TypeColumn] = b.type;
+    row.cells[TagColumn] = b.tag;
+    row.cells[LocationColumn] = b.location;
+    const auto colours = m_stateColours.constFind(b.stateId.toLongLong());
+    if (!b.stateId.isNull() && colours != m_stateColours.cend()) {
+        row.ink = colours->first;
+        row.paper = colours->second;
+    }
+    QStringList places, texts;
+    for (const FindIndex::Match& m : f->matches) {
+        places << FindIndex::placeName(m.place);
+        QString text = m.text;
+        text.replace(QLatin1Char('\n'), QLatin1String(" / "));
+        texts << FindIndex::placeName(m.place) + ": " + text;
+    }
+    row.cells[PlacesColumn] = places.join(", ");
+    row.marked = texts.join(QLatin1String("  \u2014  "));
+    row.cells[TextColumn] = plain(row.marked);
+    return row;
+}
+
 const FindModel::Row& FindModel::row(int r) const
 {
     const auto cached = m_rows.constFind(r);
@@ -70,31 +102,8 @@ const FindModel::Row& FindModel::row(int r) const
     for (FindIndex::Found& f : FindIndex::found(ids, m_expression))
         found.insert(f.board.id, std::move(f));
     for (int i = first; i < last; ++i) {
-        Row row;
         const auto f = found.constFind(m_ids[i]);
-        QStringList places, texts;
-        if (f != found.cend()) {
-            const FindIndex::Board& b = f->board;
-            row.cells[GameColumn] = BoardList::gameText(b.maker, b.game);
-            row.cells[TypeColumn] = b.type;
-            row.cells[TagColumn] = b.tag;
-            row.cells[LocationColumn] = b.location;
-            const auto colours = m_stateColours.constFind(b.stateId.toLongLong());
-            if (!b.stateId.isNull() && colours != m_stateColours.cend()) {
-                row.ink = colours->first;
-                row.paper = colours->second;
-            }
-            for (const FindIndex::Match& m : f->matches) {
-                places << FindIndex::placeName(m.place);
-                QString text = m.text;
-                text.replace(QLatin1Char('\n'), QLatin1String(" / "));
-                texts << FindIndex::placeName(m.place) + ": " + text;
-            }
-        }
-        row.cells[PlacesColumn] = places.join(", ");
-        row.marked = texts.join(QLatin1String("  \u2014  "));
-        row.cells[TextColumn] = plain(row.marked);
-        m_rows.insert(i, std::move(row));
+        m_rows.insert(i, makeRow(f != found.cend() ? &*f : nullptr));
     }
     return m_rows[r];
 }

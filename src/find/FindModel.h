@@ -20,7 +20,10 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setResults(std::vector<qint64> ids, const QString& expression);
+    // Rows are read from the index in blocks of this many; the search brings the first one.
+    static constexpr int kFirstRows = 32;
+    void setResults(std::vector<qint64> ids, const QString& expression,
+                    const std::vector<FindIndex::Found>& first = {});
     qint64 keyAt(int row) const;
     int rowOfKey(qint64 key) const;
 
@@ -37,6 +40,7 @@ private:
         QColor ink, paper;
     };
     const Row& row(int r) const;
+    Row makeRow(const FindIndex::Found* found) const;
 
     std::vector<qint64> m_ids;
     QString m_expression;

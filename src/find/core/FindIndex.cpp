@@ -401,6 +401,42 @@ QString stampNow()
            "|" + rowKeys();
 }
 
+FindIndex::Found foundOf(qint64 id, const QString& packed)
+{
+    using namespace FindIndex;
+    Found f;
+    f.board.id = id;
+    for (const auto& [column, text] : FoundText::parse(packed)) {
+        if (column >= 1 && column <= PlaceCount) {
+            f.matches.push_back({Place(column - 1), text});
+            continue;
+        }
+        switch (column - FoundText::kListField) {
+        case 0:
+            f.board.stateId = text.toLongLong();
+            break;
+        case 1:
+            f.board.maker = text;
+            break;
+        case 2:
+            f.board.game = text;
+            break;
+        case 3:
+            f.board.type = text;
+            break;
+        case 5:
+            f.board.tag = text;
+            break;
+        case 6:
+            f.board.location = text;
+            break;
+        default:
+            break;
+        }
+    }
+    return f;
+}
+
 } // namespace
 
 namespace FindIndex {
@@ -462,22 +498,30 @@ void close()
         QSqlDatabase::removeDatabase(kConnection);
 }
 
-std::vector<qint64> search(const QString& expression, QString* error)
+std::vector<qint64> search(const QString& expression, QString* error, std::vector<Found>* first, int count)
 {
     std::vector<qint64> ids;
     if (expression.isEmpty() || !sync(error))
         return ids;
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
-    q.prepare("select rowid from main.board_text where board_text match ?");
+    // The first rows come with what the list shows of them, from the same match.
+    q.prepare(first && count > 0
+                  ? "select rowid, found_text(board_text, ?) from main.board_text where board_text match ?"
+                  : "select rowid from main.board_text where board_text match ?");
+    if (first && count > 0)
+        q.addBindValue(count);
     q.addBindValue(expression);
     if (!q.exec()) {
         if (error)
             *error = reason(q.lastError());
         return ids;
     }
-    while (q.next())
+    while (q.next()) {
         ids.push_back(q.value(0).toLongLong());
+        if (first && int(ids.size()) <= count)
+            first->push_back(foundOf(ids.back(), q.value(1).toString()));
+    }
     return ids;
 }
 
@@ -491,8 +535,8 @@ std::vector<Found> found(const std::vector<qint64>& ids, const QString& expressi
     const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
-    q.prepare("select rowid, found_text(board_text), state_id, maker, game, type, tag, location "
-              "from main.board_text where board_text match ? and rowid between ? and ?");
+    q.prepare("select rowid, found_text(board_text) from main.board_text where board_text match ? "
+              "and rowid between ? and ?");
     q.addBindValue(expression);
     q.addBindValue(*low);
     q.addBindValue(*high);
@@ -502,20 +546,8 @@ std::vector<Found> found(const std::vector<qint64>& ids, const QString& expressi
     const QSet<qint64> wanted(ids.begin(), ids.end());
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
-        if (!wanted.contains(id))
-            continue;
-        Found f;
-        f.board.id = id;
-        for (const auto& [column, text] : FoundText::parse(q.value(1).toString()))
-            if (column >= 1 && column <= PlaceCount)
-                f.matches.push_back({Place(column - 1), text});
-        f.board.stateId = q.value(2);
-        f.board.maker = q.value(3);
-        f.board.game = q.value(4);
-        f.board.type = q.value(5).toString();
-        f.board.tag = q.value(6).toString();
-        f.board.location = q.value(7).toString();
-        byId.insert(id, std::move(f));
+        if (wanted.contains(id))
+            byId.insert(id, foundOf(id, q.value(1).toString()));
     }
     for (qint64 id : ids) {
         auto it = byId.find(id);

@@ -84,9 +84,6 @@ void finish();
 // Closes the index without the exit's work (the hooks stay harmless).
 void close();
 
-// The boards whose texts hold every word of `expression` (FindQuery::expression),
-// in board ID order. The index is brought in step first.
-std::vector<qint64> search(const QString& expression, QString* error = nullptr);
 struct Found
 {
     Board board;
@@ -96,6 +93,11 @@ struct Found
 // texts, in the order given; boards no longer found are left out.
 std::vector<Found> found(const std::vector<qint64>& ids, const QString& expression);
 
+// The boards whose texts hold every word of `expression` (FindQuery::expression),
+// in board ID order. The index is brought in step first. With `first`, the first
+// `count` boards' list fields and places are read by the same match into it.
+std::vector<qint64> search(const QString& expression, QString* error = nullptr,
+                           std::vector<Found>* first = nullptr, int count = 0);
 // Forces a complete rebuild from VESK.db.
 bool rebuild(QString* error = nullptr);
 

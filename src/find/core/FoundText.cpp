@@ -37,8 +37,31 @@ int collect(void* context, int flags, const char*, int, int start, int end)
     return SQLITE_OK;
 }
 
-void foundText(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* context, int, sqlite3_value**)
+void appendColumn(std::string& out, int column, const char* text, int bytes)
 {
+    out += std::to_string(column);
+    out += kTextStart;
+    appendText(out, text, bytes);
+    out += kColumnEnd;
+}
+
+void foundText(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* context, int argc,
+               sqlite3_value** argv)
+{
+    // found_text(board_text, n): only the first n rows of the statement are cut, the
+    // others cost a count. The count lives with the statement's constant argument.
+    if (argc >= 1) {
+        auto* seen = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(context, 1));
+        if (!seen) {
+            sqlite3_set_auxdata(context, 1, new sqlite3_int64(0),
+                                [](void* p) { delete static_cast<sqlite3_int64*>(p); });
+            seen = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(context, 1));
+        }
+        if (seen && ++*seen > sqlite3_value_int64(argv[0])) {
+            sqlite3_result_null(context);
+            return;
+        }
+    }
     int count = 0;
     if (api->xInstCount(fts, &count) != SQLITE_OK) {
         sqlite3_result_null(context);
@@ -56,6 +79,12 @@ void foundText(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* c
             hits[column].insert(offset + t);
     }
     std::string out;
+    for (int column : FoundText::kListColumns) {
+        const char* text = nullptr;
+        int bytes = 0;
+        if (column < int(hits.size()) && api->xColumnText(fts, column, &text, &bytes) == SQLITE_OK && text)
+            appendColumn(out, FoundText::kListField + column, text, bytes);
+    }
     for (int column = 0; column < int(hits.size()); ++column) {
         if (hits[column].empty())
             continue;

@@ -16,6 +16,13 @@ namespace FoundText {
 inline constexpr char kStart = '\x02';
 inline constexpr char kEnd = '\x03';
 
+// The columns a row of the board list shows (state, maker, game, type, tag,
+// location) come first, numbered from kListField, unless they are NULL.
+inline constexpr int kListColumns[] = {0, 1, 2, 3, 5, 6};
+inline constexpr int kListField = 100;
+
+// found_text(board_text) cuts every row; found_text(board_text, n) only the first
+// n rows of its statement and gives NULL for the others.
 // Adds found_text to the connection; false when SQLite has no FTS5.
 bool install(sqlite3* connection);
 
