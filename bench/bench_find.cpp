@@ -126,7 +126,7 @@ void measureWord(FindDlg& dlg, const QString& word, double goal)
     // Of that, the index brought in step and asked (FindIndex::search).
     std::vector<double> searches;
     for (int i = 0; i < 15; ++i)
-        searches.push_back(Bench::timeMs([&] { FindIndex::search(expression); }));
+        searches.push_back(Bench::timeMs([&] { FindIndex::search(FindQuery::words(word)); }));
     Bench::print(QString("find \"%1\" search alone").arg(word), Bench::median(searches), "ms");
     Bench::printComparison(QString("find \"%1\"").arg(word), c, goal);
 }
@@ -171,9 +171,8 @@ int main(int argc, char* argv[])
         Bench::waitUntilShown(dlg);
         // A chip number that a few thousand boards' logs name, then a word in nearly every board.
         std::vector<double> nowhere;
-        const QString none = FindQuery::expression({"qqqzzz"});
         for (int i = 0; i < 15; ++i)
-            nowhere.push_back(Bench::timeMs([&] { FindIndex::search(none); }));
+            nowhere.push_back(Bench::timeMs([&] { FindIndex::search({"qqqzzz"}); }));
         Bench::print("find search of a word found nowhere", Bench::median(nowhere), "ms");
         measureWord(dlg, "74LS245", 1.5);
         measureWord(dlg, "Sprites", 1.5);

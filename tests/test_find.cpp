@@ -26,12 +26,12 @@ namespace {
 QStringList found(const QString& typed, QString* error = nullptr)
 {
     QString why;
-    const QString expression = FindQuery::expression(FindQuery::words(typed));
-    const std::vector<qint64> ids = FindIndex::search(expression, &why);
+    const QStringList words = FindQuery::words(typed);
+    const std::vector<qint64> ids = FindIndex::search(words, &why);
     if (error)
         *error = why;
     QStringList tags;
-    for (const FindIndex::Found& f : FindIndex::found(ids, expression))
+    for (const FindIndex::Found& f : FindIndex::found(ids, words))
         tags << f.board.tag;
     tags.sort();
     return tags;
@@ -39,8 +39,7 @@ QStringList found(const QString& typed, QString* error = nullptr)
 
 std::vector<FindIndex::Match> matches(qint64 id, const QString& typed)
 {
-    const std::vector<FindIndex::Found> f =
-        FindIndex::found({id}, FindQuery::expression(FindQuery::words(typed)));
+    const std::vector<FindIndex::Found> f = FindIndex::found({id}, FindQuery::words(typed));
     return f.empty() ? std::vector<FindIndex::Match>() : f.front().matches;
 }
 

@@ -136,7 +136,7 @@ void FindDlg::setColumnWidths()
 {
     const int client = TAB_Results->width() - 2 * TAB_Results->frameWidth() -
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TAB_Results);
-    const int weights[] = {200, 60, 56, 60, 90};
+    const int weights[] = {180, 56, 52, 60, 112};
     for (int i = 0; i < 5; ++i)
         TAB_Results->horizontalHeader()->resizeSection(i, client * weights[i] / 760);
 }
@@ -155,11 +155,11 @@ void FindDlg::FieldChanged(const QString& text)
 void FindDlg::Search(const QString& words)
 {
     const qint64 before = cursorKey();
-    const QString expression = FindQuery::expression(FindQuery::words(words));
+    const QStringList typed = FindQuery::words(words);
     QString error;
     std::vector<FindIndex::Found> first;
-    std::vector<qint64> ids = FindIndex::search(expression, &error, &first, FindModel::kFirstRows);
-    m_model->setResults(std::move(ids), expression, first);
+    std::vector<qint64> ids = FindIndex::search(typed, &error, &first, FindModel::kFirstRows);
+    m_model->setResults(std::move(ids), typed, first);
     const int row = m_model->rowOfKey(before);
     if (row >= 0)
         TAB_Results->setCurrentIndex(m_model->index(row, 0));

@@ -20,12 +20,12 @@ QString plain(QString text)
 
 } // namespace
 
-void FindModel::setResults(std::vector<qint64> ids, const QString& expression,
+void FindModel::setResults(std::vector<qint64> ids, const QStringList& words,
                            const std::vector<FindIndex::Found>& first)
 {
     beginResetModel();
     m_ids = std::move(ids);
-    m_expression = expression;
+    m_words = words;
     m_rows.clear();
     // Colours are read where the board list reads them, so a row looks as it does there.
     m_stateColours.clear();
@@ -85,7 +85,7 @@ FindModel::Row FindModel::makeRow(const FindIndex::Found* f) const
         texts << FindIndex::placeName(m.place) + ": " + text;
     }
     row.cells[PlacesColumn] = places.join(", ");
-    row.marked = texts.join(QLatin1String("  \u2014  "));
+    row.marked = texts.join(QStringLiteral("  \u2014  "));
     row.cells[TextColumn] = plain(row.marked);
     return row;
 }
@@ -99,7 +99,7 @@ const FindModel::Row& FindModel::row(int r) const
     const int last = std::min(int(m_ids.size()), first + kBlock);
     std::vector<qint64> ids(m_ids.begin() + first, m_ids.begin() + last);
     QHash<qint64, FindIndex::Found> found;
-    for (FindIndex::Found& f : FindIndex::found(ids, m_expression))
+    for (FindIndex::Found& f : FindIndex::found(ids, m_words))
         found.insert(f.board.id, std::move(f));
     for (int i = first; i < last; ++i) {
         const auto f = found.constFind(m_ids[i]);

@@ -22,7 +22,7 @@ public:
 
     // Rows are read from the index in blocks of this many; the search brings the first one.
     static constexpr int kFirstRows = 32;
-    void setResults(std::vector<qint64> ids, const QString& expression,
+    void setResults(std::vector<qint64> ids, const QStringList& words,
                     const std::vector<FindIndex::Found>& first = {});
     qint64 keyAt(int row) const;
     int rowOfKey(qint64 key) const;
@@ -43,7 +43,7 @@ private:
     Row makeRow(const FindIndex::Found* found) const;
 
     std::vector<qint64> m_ids;
-    QString m_expression;
+    QStringList m_words;
     QHash<qint64, std::pair<QColor, QColor>> m_stateColours;
     mutable QHash<int, Row> m_rows;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionGuard.h"
 #include "find/core/FindDocuments.h"
+#include "find/core/FindQuery.h"
 #include "find/core/FoundText.h"
 
 #include <QCoreApplication>
@@ -401,42 +402,6 @@ QString stampNow()
            "|" + rowKeys();
 }
 
-FindIndex::Found foundOf(qint64 id, const QString& packed)
-{
-    using namespace FindIndex;
-    Found f;
-    f.board.id = id;
-    for (const auto& [column, text] : FoundText::parse(packed)) {
-        if (column >= 1 && column <= PlaceCount) {
-            f.matches.push_back({Place(column - 1), text});
-            continue;
-        }
-        switch (column - FoundText::kListField) {
-        case 0:
-            f.board.stateId = text.toLongLong();
-            break;
-        case 1:
-            f.board.maker = text;
-            break;
-        case 2:
-            f.board.game = text;
-            break;
-        case 3:
-            f.board.type = text;
-            break;
-        case 5:
-            f.board.tag = text;
-            break;
-        case 6:
-            f.board.location = text;
-            break;
-        default:
-            break;
-        }
-    }
-    return f;
-}
-
 } // namespace
 
 namespace FindIndex {
@@ -489,6 +454,7 @@ void close()
     unwatch(s);
     s.open = false;
     clearPending(s);
+    FoundText::release();
     {
         QSqlDatabase index = indexDb();
         if (index.isOpen())
@@ -498,61 +464,61 @@ void close()
         QSqlDatabase::removeDatabase(kConnection);
 }
 
-std::vector<qint64> search(const QString& expression, QString* error, std::vector<Found>* first, int count)
+std::vector<qint64> search(const QStringList& words, QString* error, std::vector<Found>* first, int count)
 {
     std::vector<qint64> ids;
+    const QString expression = FindQuery::expression(words);
     if (expression.isEmpty() || !sync(error))
         return ids;
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
-    // The first rows come with what the list shows of them, from the same match.
-    q.prepare(first && count > 0
-                  ? "select rowid, found_text(board_text, ?) from main.board_text where board_text match ?"
-                  : "select rowid from main.board_text where board_text match ?");
-    if (first && count > 0)
-        q.addBindValue(count);
+    q.prepare("select rowid from main.board_text where board_text match ?");
     q.addBindValue(expression);
     if (!q.exec()) {
         if (error)
             *error = reason(q.lastError());
         return ids;
     }
-    while (q.next()) {
+    while (q.next())
         ids.push_back(q.value(0).toLongLong());
-        if (first && int(ids.size()) <= count)
-            first->push_back(foundOf(ids.back(), q.value(1).toString()));
-    }
+    if (first && count > 0)
+        *first =
+            found(std::vector<qint64>(ids.begin(), ids.begin() + std::min<size_t>(ids.size(), count)), words);
     return ids;
 }
 
-std::vector<Found> found(const std::vector<qint64>& ids, const QString& expression)
+std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& words)
 {
     std::vector<Found> out;
-    if (!state().open || expression.isEmpty() || ids.empty())
+    if (!state().open || ids.empty())
         return out;
-    // One match for the whole range of keys: a word that begins many words costs
-    // the merge of their lists once, not once per board.
-    const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+    const FoundText::Words tokens = FoundText::tokens(words);
+    // By key, without a second match: the words are looked for in the row's texts
+    // with the index's tokenizer.
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
-    q.prepare("select rowid, found_text(board_text) from main.board_text where board_text match ? "
-              "and rowid between ? and ?");
-    q.addBindValue(expression);
-    q.addBindValue(*low);
-    q.addBindValue(*high);
-    if (!q.exec())
-        return out;
-    QHash<qint64, Found> byId;
-    const QSet<qint64> wanted(ids.begin(), ids.end());
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (wanted.contains(id))
-            byId.insert(id, foundOf(id, q.value(1).toString()));
-    }
+    q.prepare(
+        "select state_id, maker, game, type, state, tag, location, origin, pinout, rom_name, section, "
+        "crc_32, signature, faults_now, faults_arrival, log, pictures from main.board_text where rowid = ?");
     for (qint64 id : ids) {
-        auto it = byId.find(id);
-        if (it != byId.end())
-            out.push_back(std::move(*it));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            continue;
+        Found f;
+        f.board.id = id;
+        f.board.stateId = q.value(0);
+        f.board.maker = q.value(1);
+        f.board.game = q.value(2);
+        f.board.type = q.value(3).toString();
+        f.board.tag = q.value(5).toString();
+        f.board.location = q.value(6).toString();
+        for (int place = 0; place < PlaceCount; ++place) {
+            const QString text = FoundText::cut(q.value(place + 1).toString(), tokens);
+            if (!text.isEmpty())
+                f.matches.push_back({Place(place), text});
+        }
+        q.finish();
+        out.push_back(std::move(f));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -49,8 +50,8 @@ enum Place {
 QString placeName(Place place);
 
 // Marks around a matched word in Match::text.
-inline constexpr QChar kMatchStart = QChar(0x2); // FoundText::kStart
-inline constexpr QChar kMatchEnd = QChar(0x3);   // FoundText::kEnd
+inline constexpr QChar kMatchStart = QChar(0x2);
+inline constexpr QChar kMatchEnd = QChar(0x3);
 
 struct Match
 {
@@ -89,15 +90,16 @@ struct Found
     Board board;
     std::vector<Match> matches; // in Place order
 };
-// These boards' list fields and where the words of `expression` occur in their
-// texts, in the order given; boards no longer found are left out.
-std::vector<Found> found(const std::vector<qint64>& ids, const QString& expression);
+// These boards' list fields and where the words occur in their texts, in the order
+// given; boards no longer indexed are left out.
+std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& words);
 
-// The boards whose texts hold every word of `expression` (FindQuery::expression),
-// in board ID order. The index is brought in step first. With `first`, the first
-// `count` boards' list fields and places are read by the same match into it.
-std::vector<qint64> search(const QString& expression, QString* error = nullptr,
+// The boards whose texts hold every one of the words (FindQuery::words), each as
+// the start of a word, in board ID order. The index is brought in step first. With
+// `first`, the first `count` boards' list fields and places are put into it.
+std::vector<qint64> search(const QStringList& words, QString* error = nullptr,
                            std::vector<Found>* first = nullptr, int count = 0);
+
 // Forces a complete rebuild from VESK.db.
 bool rebuild(QString* error = nullptr);
 

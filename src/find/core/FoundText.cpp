@@ -1,124 +1,47 @@
 #include "find/core/FoundText.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <set>
 #include <sqlite3.h>
-#include <string>
 
 namespace {
 
-// Words shown before and after the first word found in a column.
+// Words shown before and after the first word found in a text.
 constexpr int kBefore = 4;
 constexpr int kAfter = 8;
 
-// Between the parts of the result: a column's number, then its text, then the next column.
-constexpr char kColumnEnd = '\x1e';
-constexpr char kTextStart = '\x1f';
+struct Tokenizer
+{
+    fts5_tokenizer api{};
+    Fts5Tokenizer* instance = nullptr;
+};
+
+Tokenizer& tokenizer()
+{
+    static Tokenizer t;
+    return t;
+}
 
 struct Token
 {
+    QByteArray folded;
     int start, end;
 };
 
-// Text of the row itself never passes for the result's own separators and marks.
-void appendText(std::string& out, const char* text, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        const char c = text[i];
-        out += c == kColumnEnd || c == kTextStart || c == FoundText::kStart || c == FoundText::kEnd ? ' ' : c;
-    }
-}
-
-int collect(void* context, int flags, const char*, int, int start, int end)
+int collect(void* context, int flags, const char* token, int bytes, int start, int end)
 {
     if (!(flags & FTS5_TOKEN_COLOCATED))
-        static_cast<std::vector<Token>*>(context)->push_back({start, end});
+        static_cast<std::vector<Token>*>(context)->push_back({QByteArray(token, bytes), start, end});
     return SQLITE_OK;
 }
 
-void appendColumn(std::string& out, int column, const char* text, int bytes)
+std::vector<Token> split(const QByteArray& utf8, int reason)
 {
-    out += std::to_string(column);
-    out += kTextStart;
-    appendText(out, text, bytes);
-    out += kColumnEnd;
-}
-
-void foundText(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* context, int argc,
-               sqlite3_value** argv)
-{
-    // found_text(board_text, n): only the first n rows of the statement are cut, the
-    // others cost a count. The count lives with the statement's constant argument.
-    if (argc >= 1) {
-        auto* seen = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(context, 1));
-        if (!seen) {
-            sqlite3_set_auxdata(context, 1, new sqlite3_int64(0),
-                                [](void* p) { delete static_cast<sqlite3_int64*>(p); });
-            seen = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(context, 1));
-        }
-        if (seen && ++*seen > sqlite3_value_int64(argv[0])) {
-            sqlite3_result_null(context);
-            return;
-        }
-    }
-    int count = 0;
-    if (api->xInstCount(fts, &count) != SQLITE_OK) {
-        sqlite3_result_null(context);
-        return;
-    }
-    // The tokens found, per column.
-    std::vector<std::set<int>> hits(api->xColumnCount(fts));
-    for (int i = 0; i < count; ++i) {
-        int phrase = 0, column = 0, offset = 0;
-        if (api->xInst(fts, i, &phrase, &column, &offset) != SQLITE_OK || column < 0 ||
-            column >= int(hits.size()))
-            continue;
-        const int size = std::max(1, api->xPhraseSize(fts, phrase));
-        for (int t = 0; t < size; ++t)
-            hits[column].insert(offset + t);
-    }
-    std::string out;
-    for (int column : FoundText::kListColumns) {
-        const char* text = nullptr;
-        int bytes = 0;
-        if (column < int(hits.size()) && api->xColumnText(fts, column, &text, &bytes) == SQLITE_OK && text)
-            appendColumn(out, FoundText::kListField + column, text, bytes);
-    }
-    for (int column = 0; column < int(hits.size()); ++column) {
-        if (hits[column].empty())
-            continue;
-        const char* text = nullptr;
-        int bytes = 0;
-        if (api->xColumnText(fts, column, &text, &bytes) != SQLITE_OK || !text)
-            continue;
-        std::vector<Token> tokens;
-        api->xTokenize(fts, text, bytes, &tokens, collect);
-        const int first = *hits[column].begin();
-        if (tokens.empty() || first >= int(tokens.size()))
-            continue;
-        const int from = std::max(0, first - kBefore);
-        const int to = std::min(int(tokens.size()) - 1, first + kAfter);
-        out += std::to_string(column);
-        out += kTextStart;
-        if (from > 0)
-            out += "\xe2\x80\xa6 ";
-        int at = tokens[from].start;
-        for (int t = from; t <= to; ++t) {
-            appendText(out, text + at, tokens[t].start - at);
-            const bool hit = hits[column].count(t) > 0;
-            if (hit)
-                out += FoundText::kStart;
-            appendText(out, text + tokens[t].start, tokens[t].end - tokens[t].start);
-            if (hit)
-                out += FoundText::kEnd;
-            at = tokens[t].end;
-        }
-        if (to < int(tokens.size()) - 1)
-            out += " \xe2\x80\xa6";
-        out += kColumnEnd;
-    }
-    sqlite3_result_text(context, out.data(), int(out.size()), SQLITE_TRANSIENT);
+    std::vector<Token> out;
+    Tokenizer& t = tokenizer();
+    if (t.instance)
+        t.api.xTokenize(t.instance, &out, reason, utf8.constData(), int(utf8.size()), collect);
+    return out;
 }
 
 } // namespace
@@ -127,6 +50,7 @@ namespace FoundText {
 
 bool install(sqlite3* connection)
 {
+    release();
     if (!connection)
         return false;
     fts5_api* api = nullptr;
@@ -136,20 +60,87 @@ bool install(sqlite3* connection)
         sqlite3_step(statement);
     }
     sqlite3_finalize(statement);
-    return api && api->iVersion >= 2 &&
-           api->xCreateFunction(api, "found_text", nullptr, foundText, nullptr) == SQLITE_OK;
+    Tokenizer& t = tokenizer();
+    void* data = nullptr;
+    if (!api || api->xFindTokenizer(api, "unicode61", &data, &t.api) != SQLITE_OK)
+        return false;
+    // The same arguments as the index's table.
+    const char* arguments[] = {"remove_diacritics", "2"};
+    if (t.api.xCreate(data, arguments, 2, &t.instance) != SQLITE_OK)
+        t.instance = nullptr;
+    return t.instance != nullptr;
 }
 
-std::vector<std::pair<int, QString>> parse(const QString& result)
+void release()
 {
-    std::vector<std::pair<int, QString>> out;
-    for (const QString& part : result.split(QLatin1Char(kColumnEnd), Qt::SkipEmptyParts)) {
-        const int split = part.indexOf(QLatin1Char(kTextStart));
-        bool ok = false;
-        const int column = split > 0 ? part.left(split).toInt(&ok) : -1;
-        if (ok)
-            out.emplace_back(column, part.mid(split + 1));
+    Tokenizer& t = tokenizer();
+    if (t.instance)
+        t.api.xDelete(t.instance);
+    t.instance = nullptr;
+}
+
+Words tokens(const QStringList& words)
+{
+    Words out;
+    for (const QString& word : words) {
+        std::vector<QByteArray> parts;
+        for (Token& token : split(word.toUtf8(), FTS5_TOKENIZE_QUERY))
+            parts.push_back(std::move(token.folded));
+        if (!parts.empty())
+            out.push_back(std::move(parts));
     }
+    return out;
+}
+
+QString cut(const QString& text, const Words& words)
+{
+    if (text.isEmpty() || words.empty())
+        return QString();
+    const QByteArray utf8 = text.toUtf8();
+    const std::vector<Token> tokens = split(utf8, FTS5_TOKENIZE_DOCUMENT);
+    // A typed word is found where its tokens follow each other, the last one as the
+    // start of a token.
+    std::set<int> hits;
+    for (const std::vector<QByteArray>& word : words) {
+        const int k = int(word.size());
+        for (int i = 0; i + k <= int(tokens.size()); ++i) {
+            bool match = tokens[i + k - 1].folded.startsWith(word[k - 1]);
+            for (int j = 0; match && j < k - 1; ++j)
+                match = tokens[i + j].folded == word[j];
+            if (match)
+                for (int j = 0; j < k; ++j)
+                    hits.insert(i + j);
+        }
+    }
+    if (hits.empty())
+        return QString();
+    const int first = *hits.begin();
+    const int from = std::max(0, first - kBefore);
+    const int to = std::min(int(tokens.size()) - 1, first + kAfter);
+    // The text's own control characters never pass for marks.
+    const auto piece = [&utf8](int start, int bytes) {
+        QString p = QString::fromUtf8(utf8.constData() + start, bytes);
+        for (QChar& c : p)
+            if (c == kStart || c == kEnd || c == QChar(0))
+                c = QLatin1Char(' ');
+        return p;
+    };
+    QString out;
+    if (from > 0)
+        out += QStringLiteral("\u2026 ");
+    int at = tokens[from].start;
+    for (int t = from; t <= to; ++t) {
+        out += piece(at, tokens[t].start - at);
+        const bool hit = hits.count(t) > 0;
+        if (hit)
+            out += kStart;
+        out += piece(tokens[t].start, tokens[t].end - tokens[t].start);
+        if (hit)
+            out += kEnd;
+        at = tokens[t].end;
+    }
+    if (to < int(tokens.size()) - 1)
+        out += QStringLiteral(" \u2026");
     return out;
 }
 

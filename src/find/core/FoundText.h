@@ -1,32 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <utility>
+#include <QStringList>
 #include <vector>
 
 struct sqlite3;
 
-// The index's own SQL function found_text(board_text): for one row of a full-text
-// match, every column in which the query's words occur, each with the words and a
-// few words around them, read from the match's positions. Only the columns that
-// hold a word are read and cut, so it costs nothing for the others.
+// Where the words of a search occur in a text, and the text around them, read with
+// the index's own tokenizer (FTS5's unicode61 without diacritics), so a word is
+// found here exactly where the index finds it: as the start of a word, any case,
+// accents ignored, the words of a typed word one after the other.
 namespace FoundText {
 
 // Marks around a found word.
-inline constexpr char kStart = '\x02';
-inline constexpr char kEnd = '\x03';
+inline constexpr QChar kStart = QChar(0x2); // FindIndex::kMatchStart
+inline constexpr QChar kEnd = QChar(0x3);   // FindIndex::kMatchEnd
 
-// The columns a row of the board list shows (state, maker, game, type, tag,
-// location) come first, numbered from kListField, unless they are NULL.
-inline constexpr int kListColumns[] = {0, 1, 2, 3, 5, 6};
-inline constexpr int kListField = 100;
-
-// found_text(board_text) cuts every row; found_text(board_text, n) only the first
-// n rows of its statement and gives NULL for the others.
-// Adds found_text to the connection; false when SQLite has no FTS5.
+// Takes the tokenizer of the connection's FTS5; false when SQLite has none.
 bool install(sqlite3* connection);
+void release();
 
-// The function's result as (column, text) pairs in column order.
-std::vector<std::pair<int, QString>> parse(const QString& result);
+// Each typed word as the tokenizer reads it (a word such as "rom-1" gives two tokens).
+using Words = std::vector<std::vector<QByteArray>>;
+Words tokens(const QStringList& words);
+
+// The text around the first word found, with every word found in it between
+// kStart and kEnd; empty when no word occurs in `text`.
+QString cut(const QString& text, const Words& words);
 
 } // namespace FoundText
