@@ -21,7 +21,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Rows are read from the index in blocks of this many; the search brings the first one.
-    static constexpr int kFirstRows = 32;
+    static constexpr int kFirstRows = 24;
     void setResults(std::vector<qint64> ids, const QStringList& words,
                     const std::vector<FindIndex::Found>& first = {});
     qint64 keyAt(int row) const;

@@ -333,21 +333,20 @@ bool sync(QString* error)
     // Someone else's hook in place of ours would have hidden writes.
     if (s.watched && sqlite3_update_hook(s.watched, onUpdate, &s) != &s)
         s.pendingAll = true;
-    const QString stamp = stampNow();
     const qint64 version = dataVersion(session());
     if (version != s.dataVersion)
         s.pendingAll = true;
-    s.dataVersion = version;
+    if (!s.pendingAll && s.pendingRows == 0)
+        return true;
+    // Taken before the commits of others are looked at again and before anything is
+    // read, so that what the index then holds is at least as new as the stamp says.
+    const QString stamp = stampNow();
+    s.dataVersion = dataVersion(session());
+    if (s.dataVersion != version)
+        s.pendingAll = true;
     if (s.pendingAll)
         return rebuildWith(stamp, error);
-    if (s.pendingRows > 0)
-        return applyPending(stamp, error);
-    // Nothing changed but the files (a checkpoint of the log): the index vouches for them.
-    if (stamp != s.stamp) {
-        QString why;
-        writeStamp(indexDb(), stamp, why);
-    }
-    return true;
+    return applyPending(stamp, error);
 }
 
 QString hex(const QByteArray& bytes)
