@@ -107,16 +107,13 @@ void measureWord(FindDlg& dlg, const QString& word, double goal)
     const QString expression = FindQuery::expression(FindQuery::words(word));
     int rows = 0;
     const Bench::Comparison c = Bench::compare(
-        15,
+        21,
         [&] {
             dlg.ES_Find->clear();
             Bench::settle();
             const auto start = Bench::Clock::now();
             dlg.ES_Find->setText(word);
-            const double typed = Bench::msSince(start);
             dlg.TAB_Results->viewport()->repaint();
-            if (qEnvironmentVariableIsSet("FIND_SPLIT"))
-                std::fprintf(stderr, "typed %.2f painted %.2f\n", typed, Bench::msSince(start));
             const double ms = Bench::msSince(start);
             rows = dlg.model()->rowCount();
             return ms;
@@ -174,6 +171,19 @@ int main(int argc, char* argv[])
         for (int i = 0; i < 15; ++i)
             nowhere.push_back(Bench::timeMs([&] { FindIndex::search({"qqqzzz"}); }));
         Bench::print("find search of a word found nowhere", Bench::median(nowhere), "ms");
+        // What the window costs whatever is found: the field's change, an empty list
+        // shown, the count; and the same with a first page of rows painted.
+        std::vector<double> floor;
+        for (int i = 0; i < 15; ++i) {
+            dlg.ES_Find->setText("74LS245");
+            dlg.TAB_Results->viewport()->repaint();
+            floor.push_back(Bench::timeMs([&] {
+                dlg.TAB_Results->viewport()->repaint();
+                dlg.ES_Find->setText("qqqzzz");
+                dlg.TAB_Results->viewport()->repaint();
+            }));
+        }
+        Bench::print("find window repaint of a page and an empty search shown", Bench::median(floor), "ms");
         measureWord(dlg, "74LS245", 1.5);
         measureWord(dlg, "Sprites", 1.5);
         measureWord(dlg, "Replaced", 1.5);
