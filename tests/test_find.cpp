@@ -355,6 +355,17 @@ private slots:
         QCOMPARE(found("sprites"), QStringList{"TC-7731"});
     }
 
+    void aDamagedIndexIsMadeAnew()
+    {
+        FindIndex::close();
+        QFile index(m_db->dataDir() + "/find.db");
+        QVERIFY(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        index.write(QByteArray(8192, 'x'));
+        index.close();
+        QVERIFY(FindIndex::makeInStep());
+        QCOMPARE(found("z80"), QStringList{"TC-7731"});
+    }
+
     void hostileSearchTexts_data()
     {
         QTest::addColumn<QString>("typed");

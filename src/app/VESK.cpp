@@ -64,7 +64,8 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
-    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this, [this] { openDialog<FindDlg>(); });
+    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this,
+            [this] { openDialog<FindDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }

@@ -263,34 +263,52 @@ bool fail(QString* error, const QString& why)
 // Opens find.db beside the session's database, attaches that database and watches
 // the session's writes; when the stored stamp is not that of the database's files,
 // rebuilds.
+bool openIndex(const QString& indexPath, const QString& databasePath, QString& error)
+{
+    QSqlDatabase index = QSqlDatabase::addDatabase("QSQLITE", FindIndex::kConnection);
+    index.setDatabaseName(indexPath);
+    index.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+    if (!index.open()) {
+        error = reason(index.lastError());
+        return false;
+    }
+    for (const char* pragma :
+         {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
+        QSqlQuery(index).exec(pragma);
+    if (!inIndexTransaction(FindDocuments::prepare, &error))
+        return false;
+    if (!FoundText::install(handleOf(index))) {
+        error = QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing.");
+        return false;
+    }
+    QSqlQuery attach(index);
+    attach.prepare("ATTACH DATABASE ? AS vesk");
+    attach.addBindValue(databasePath);
+    if (!attach.exec()) {
+        error = reason(attach.lastError());
+        return false;
+    }
+    QSqlQuery stored(index);
+    state().stamp = stored.exec("select value from main.meta where key = 'stamp'") && stored.next()
+                        ? stored.value(0).toString()
+                        : QString();
+    return true;
+}
+
 bool openFor(QSqlDatabase db, QString* error)
 {
     IndexState& s = state();
     FindIndex::close();
     const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
-    {
-        QSqlDatabase index = QSqlDatabase::addDatabase("QSQLITE", FindIndex::kConnection);
-        index.setDatabaseName(QFileInfo(path).absolutePath() + "/" + FindIndex::kIndexFile);
-        index.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
-        if (!index.open())
-            return fail(error, reason(index.lastError()));
-        for (const char* pragma :
-             {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
-            QSqlQuery(index).exec(pragma);
-        if (!inIndexTransaction(FindDocuments::prepare, error))
-            return fail(error, error ? *error : QString());
-        if (!FoundText::install(handleOf(index)))
-            return fail(error,
-                        QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing."));
-        QSqlQuery attach(index);
-        attach.prepare("ATTACH DATABASE ? AS vesk");
-        attach.addBindValue(path);
-        if (!attach.exec())
-            return fail(error, reason(attach.lastError()));
-        QSqlQuery stored(index);
-        s.stamp = stored.exec("select value from main.meta where key = 'stamp'") && stored.next()
-                      ? stored.value(0).toString()
-                      : QString();
+    const QString indexPath = QFileInfo(path).absolutePath() + "/" + FindIndex::kIndexFile;
+    QString why;
+    if (!openIndex(indexPath, path, why)) {
+        // The index holds nothing that VESK.db does not: a damaged one is made anew.
+        FindIndex::close();
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(indexPath + suffix);
+        if (!openIndex(indexPath, path, why))
+            return fail(error, why);
     }
     FindDocuments::forgetColumns();
     s.databasePath = path;
