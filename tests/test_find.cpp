@@ -117,56 +117,23 @@ private slots:
         m_db.reset();
     }
 
-    void eachKindOfTextIsFound_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("place");
-        QTest::newRow("maker") << "Nichibutsu"
-                               << "Maker";
-        QTest::newRow("game") << "Cresta"
-                              << "Game";
-        QTest::newRow("type") << "Prototype"
-                              << "Type";
-        QTest::newRow("state") << "awaiting"
-                               << "State";
-        QTest::newRow("tag") << "TC-7731"
-                             << "Tag";
-        QTest::newRow("location") << "Attic"
-                                  << "Location";
-        QTest::newRow("origin name") << "Yahoo"
-                                     << "Origin";
-        QTest::newRow("origin") << "Japan"
-                                << "Origin";
-        QTest::newRow("pinout") << "Kaneko"
-                                << "Pinout";
-        QTest::newRow("ROM name") << "cresta01"
-                                  << "ROM name";
-        QTest::newRow("section") << "program"
-                                 << "Section";
-        QTest::newRow("CRC-32") << "8C2F1A3D"
-                                << "CRC-32";
-        QTest::newRow("signature") << "f00d"
-                                   << "Signature";
-        QTest::newRow("fault now") << "Sound"
-                                   << "Faults now";
-        QTest::newRow("fault on arrival") << "Graphics"
-                                          << "Faults on arrival";
-        QTest::newRow("log comment") << "Z80"
-                                     << "Log";
-        QTest::newRow("picture label") << "Solder"
-                                       << "Picture";
-    }
-
     void eachKindOfTextIsFound()
     {
-        QFETCH(QString, word);
-        QFETCH(QString, place);
-        QCOMPARE(found(word), QStringList{"TC-7731"});
-        QVERIFY2(places(m_terra, word).contains(place), qPrintable(places(m_terra, word).join(",")));
-        // The word is shown with text around it.
-        const std::vector<FindIndex::Match> m = matches(m_terra, word);
-        QVERIFY(!m.empty());
-        QVERIFY(m.front().text.contains(FindIndex::kMatchStart));
+        const std::pair<const char*, const char*> cases[] = {
+            {"Nichibutsu", "Maker"},  {"Cresta", "Game"},      {"Prototype", "Type"},
+            {"awaiting", "State"},    {"TC-7731", "Tag"},      {"Attic", "Location"},
+            {"Yahoo", "Origin"},      {"Japan", "Origin"},     {"Kaneko", "Pinout"},
+            {"cresta01", "ROM name"}, {"program", "Section"},  {"8C2F1A3D", "CRC-32"},
+            {"f00d", "Signature"},    {"Sound", "Faults now"}, {"Graphics", "Faults on arrival"},
+            {"Z80", "Log"},           {"Solder", "Picture"},
+        };
+        for (const auto& [word, place] : cases) {
+            QVERIFY2(found(word) == QStringList{"TC-7731"}, word);
+            QVERIFY2(places(m_terra, word).contains(place), qPrintable(places(m_terra, word).join(",")));
+            // The word is shown with text around it.
+            const std::vector<FindIndex::Match> m = matches(m_terra, word);
+            QVERIFY2(!m.empty() && m.front().text.contains(FindIndex::kMatchStart), word);
+        }
     }
 
     void everyWordIsRequired()
@@ -366,45 +333,42 @@ private slots:
         QCOMPARE(found("z80"), QStringList{"TC-7731"});
     }
 
-    void hostileSearchTexts_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("tags");
-        const QStringList terra{"TC-7731"}, none;
-        QTest::newRow("quote") << "\"terra" << terra;
-        QTest::newRow("quotes around") << "\"terra cresta\"" << terra;
-        QTest::newRow("doubled quotes") << "ter\"\"ra" << none;
-        QTest::newRow("single quotes") << "'); drop table PCB; --" << none;
-        QTest::newRow("OR is a word") << "Galaga OR Terra" << none;
-        QTest::newRow("NOT is a word") << "Terra NOT Galaga" << none;
-        QTest::newRow("NEAR") << "NEAR(terra cresta)" << none;
-        QTest::newRow("column filter") << "maker:Nichibutsu" << none;
-        QTest::newRow("column set") << "{maker game}: terra" << none;
-        QTest::newRow("star") << "terra*" << terra;
-        QTest::newRow("caret") << "^terra" << terra;
-        QTest::newRow("plus") << "terra + cresta" << terra;
-        QTest::newRow("only syntax") << "* ( ) \" ^ : + -" << none;
-        QTest::newRow("NUL") << QString("terra") + QChar(0) + "cresta" << terra;
-        QTest::newRow("control characters") << QString("\x01\x02terra\x03\t\r\n") << terra;
-        QTest::newRow("emoji") << QString::fromUtf8("terra \xF0\x9F\x98\x80") << terra;
-        QTest::newRow("long word") << QString(20000, QLatin1Char('x')) << none;
-        QTest::newRow("many words") << QString("terra ").repeated(300) << terra;
-    }
-
     void hostileSearchTexts()
     {
-        QFETCH(QString, typed);
-        QFETCH(QStringList, tags);
-        QString error;
-        QCOMPARE(found(typed, &error), tags);
-        QCOMPARE(error, QString());
-        QCOMPARE(sqlValue("select count(*) from PCB").toInt(), 2);
-        // The window takes the same text as typed.
-        FindDlg dlg;
-        dlg.ES_Find->setText(typed);
-        QCOMPARE(dlg.model()->rowCount(), int(tags.size()));
-        for (int r = 0; r < dlg.model()->rowCount(); ++r)
-            dlg.model()->index(r, FindModel::TextColumn).data();
+        const QStringList terra{"TC-7731"}, none;
+        const std::pair<QString, QStringList> cases[] = {
+            {"\"terra", terra},
+            {"\"terra cresta\"", terra},
+            {"ter\"\"ra", none},
+            {"'); drop table PCB; --", none},
+            {"Galaga OR Terra", none},
+            {"Terra NOT Galaga", none},
+            {"NEAR(terra cresta)", none},
+            {"maker:Nichibutsu", none},
+            {"{maker game}: terra", none},
+            {"terra*", terra},
+            {"^terra", terra},
+            {"terra + cresta", terra},
+            {"* ( ) \" ^ : + -", none},
+            {QString("terra") + QChar(0) + "cresta", terra},
+            {QString("\x01\x02terra\x03\t\r\n"), terra},
+            {QString::fromUtf8("terra \xF0\x9F\x98\x80"), terra},
+            {QString(20000, QLatin1Char('x')), none},
+            {QString("terra ").repeated(300), terra},
+        };
+        for (const auto& [typed, tags] : cases) {
+            const QString label = typed.left(40);
+            QString error;
+            QVERIFY2(found(typed, &error) == tags, qPrintable(label));
+            QVERIFY2(error.isEmpty(), qPrintable(label + ": " + error));
+            QCOMPARE(sqlValue("select count(*) from PCB").toInt(), 2);
+            // The window takes the same text as typed.
+            FindDlg dlg;
+            dlg.ES_Find->setText(typed);
+            QVERIFY2(dlg.model()->rowCount() == int(tags.size()), qPrintable(label));
+            for (int r = 0; r < dlg.model()->rowCount(); ++r)
+                QVERIFY(!dlg.model()->index(r, FindModel::PlacesColumn).data().toString().isEmpty());
+        }
     }
 
     void nothingOfTheIndexInsideTheDatabase()
