@@ -1,3 +1,5 @@
+#include "app/Startup.h"
+#include "app/VESK.h"
 #include "app/core/Bootstrap.h"
 #include "find/FindDlg.h"
 #include "find/FindModel.h"
@@ -320,6 +322,25 @@ private slots:
         QVERIFY(Bootstrap::openDatabase(m_db->dataDir()));
         QVERIFY(FindIndex::makeInStep());
         QCOMPARE(found("sprites"), QStringList{"TC-7731"});
+    }
+
+    void startUpChecksAndExitRecordsTheStamp()
+    {
+        // The program's own start and exit, three times over the fixtures' database.
+        FindIndex::finish();
+        Bootstrap::closeDatabase();
+        const auto start = [] { runStartup("/opt/vesk/VESK", [](VESK& window) { window.close(); }); };
+        const int before = FindIndex::rebuildCount();
+        start();
+        QCOMPARE(FindIndex::rebuildCount(), before);
+        start();
+        QCOMPARE(FindIndex::rebuildCount(), before);
+        QVERIFY(behindTheBack(m_db->databasePath(), {"update LOCATION set LABEL = 'Cellar'"}));
+        start();
+        QCOMPARE(FindIndex::rebuildCount(), before + 1);
+        QVERIFY(Bootstrap::openDatabase(m_db->dataDir()));
+        QCOMPARE(found("cellar"), QStringList{"TC-7731"});
+        QCOMPARE(FindIndex::rebuildCount(), before + 1);
     }
 
     void aDamagedIndexIsMadeAnew()

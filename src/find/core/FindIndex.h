@@ -13,14 +13,17 @@
 // In step, always:
 // - VESK's own writes are seen as they happen: an update hook on the default
 //   session records the (table, row) of every row written, and the next search (or
-//   sync()) re-indexes exactly the boards those rows belong to. An authorizer keeps
-//   a "delete from T" without a condition from bypassing that hook.
+//   makeInStep(), finish()) re-indexes exactly the boards those rows belong to. An
+//   authorizer keeps a "delete from T" without a condition from bypassing that hook.
+//   A connection of VESK's own other than the default session counts as another
+//   writer.
 // - Any other writer (another program, another connection) is seen through the
 //   default session's PRAGMA data_version; the next search then rebuilds the index.
 // - Between runs, the index stores a stamp of VESK.db's files (size, modification
 //   time, inode, SQLite's change counter, the write-ahead log's size, time and
-//   header, the highest row key of each table) taken when it was last known in step. At start-up a differing
-//   stamp means another program may have changed the file: the index is rebuilt.
+//   header, the highest row key of each table) taken when it was last known in
+//   step. At start-up a differing stamp means another program may have changed the
+//   file: the index is rebuilt.
 // Everything runs on the GUI thread.
 namespace FindIndex {
 
