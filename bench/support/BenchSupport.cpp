@@ -99,6 +99,30 @@ bool fillLog(QSqlQuery& q, const Bench::Data& data)
                 {{"count", QString::number(data.logEntries)}, {"board", QString::number(data.logBoard)}}));
 }
 
+// Words of every frequency: one verb in four, one of 400 chip numbers, one of six
+// findings, a board position of 16 x 12.
+bool fillSpreadLog(QSqlQuery& q, const Bench::Data& data)
+{
+    if (data.spreadLogEntries <= 0 || data.boards <= 0)
+        return true;
+    return run(
+        q,
+        fill("with recursive n(i, h) as (select 1, 2654435761 % 1000003 union all "
+             "select i + 1, ((i + 1) * 2654435761) % 1000003 from n where i < {count}) "
+             "insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+             "ACTION_TYPE) select 1 + (i - 1) % {boards}, case when i % 5 = 1 then 0 else 1 end, "
+             "datetime('2018-01-01 08:00:00', '+' || (i / {boards}) || ' days'), "
+             "printf('%s the 74LS%03d at %s%d: %s', "
+             "case h % 4 when 0 then 'Replaced' when 1 then 'Checked' when 2 then 'Reflowed' "
+             "else 'Socketed' end, (h / 4) % 400, substr('ABCDEFGHIJKLMNOP', 1 + (h / 1600) % 16, 1), "
+             "1 + (h / 25600) % 12, case (h / 7) % 6 when 0 then 'no picture at all' "
+             "when 1 then 'sync checked on the scope' when 2 then 'sound is distorted' "
+             "when 3 then 'stuck on the boot screen' when 4 then 'colour missing in sprites' "
+             "else 'works again' end), "
+             "case when i % 3 = 0 then '0' else '1' end, case when i % 5 = 1 then 0 else 1 end from n",
+             {{"count", QString::number(data.spreadLogEntries)}, {"boards", QString::number(data.boards)}}));
+}
+
 bool fillPictures(QSqlQuery& q, const Bench::Data& data)
 {
     const int total = data.pictures + data.logPictures;
@@ -169,7 +193,8 @@ bool createDatabase(const QString& dataDir, const Data& data)
     QSqlQuery q(db);
     if (!db.transaction())
         return false;
-    const bool ok = fillBoards(q, data) && fillLog(q, data) && fillPictures(q, data);
+    const bool ok =
+        fillBoards(q, data) && fillLog(q, data) && fillSpreadLog(q, data) && fillPictures(q, data);
     q = QSqlQuery();
     if (!ok) {
         db.rollback();

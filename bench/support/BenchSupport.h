@@ -49,6 +49,9 @@ struct Data
     int logBoard = 0; // the board that carries the long log and its own pictures
     int logEntries = 0;
     int logPictures = 0;
+    // Log entries spread over all boards (entry i on board 1 + i % boards): varied
+    // comments of chip numbers, places and findings, one analysis in five.
+    int spreadLogEntries = 0;
 };
 
 // Opens the default session on dataDir as the program does (schema and default

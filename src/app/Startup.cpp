@@ -3,6 +3,7 @@
 #include "app/VESK.h"
 #include "app/core/Bootstrap.h"
 #include "app/core/SessionGuard.h"
+#include "find/core/FindIndex.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
 
@@ -38,6 +39,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
         return 0;
     }
     Bootstrap::prepareSchema(dataDir);
+    FindIndex::makeInStep();
     {
         VESK window;
         QObject::connect(
@@ -54,6 +56,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
             loop.exec();
         }
     }
+    FindIndex::finish();
     Bootstrap::compactDatabase();
     Bootstrap::closeDatabase();
     return 0;

@@ -5,6 +5,7 @@
 #include "db/Defaults.h"
 #include "labels/LabelsDlg.h"
 #include "export/ExportUi.h"
+#include "find/FindDlg.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -74,6 +75,8 @@ void VESK::buildMenu()
     connect(tools->addAction(tr("Print labels…")), &QAction::triggered, this, &VESK::openLabels);
     connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
             [this] { openDialog<RomDumpsDlg>(); });
+    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this,
+            [this] { openDialog<FindDlg>(); });
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }

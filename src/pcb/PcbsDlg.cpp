@@ -275,21 +275,25 @@ void PcbsDlg::EditPcb(qint64 id)
 {
     if (id == 0)
         id = cursorKey();
-    if (id == 0)
-        return;
-    PcbDlg dlg(1, this);
+    if (id != 0 && editBoard(this, id))
+        LoadPcbs(true);
+}
+
+bool PcbsDlg::editBoard(QWidget* parent, qint64 id)
+{
+    PcbDlg dlg(1, parent);
     if (!dlg.columnMap().load(Sql::PCB, id))
-        return;
+        return false;
     dlg.CreateFaultOptions();
     dlg.LoadTree(int(id));
     if (dlg.CountEntries(int(id)) == 0)
         dlg.setTreeRootVisible(false);
     if (runModal(dlg) != QDialog::Accepted)
-        return;
+        return false;
     dlg.StoreFaultOptions();
     if (!dlg.columnMap().update(Sql::PCB, id))
         Prompt::warning(tr("The PCB couldn't be stored:") + "\n" + dlg.columnMap().lastError());
-    LoadPcbs(true);
+    return true;
 }
 
 void PcbsDlg::RemovePcb()

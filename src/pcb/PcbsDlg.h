@@ -63,6 +63,9 @@ public:
     void HeaderClicked(int column);
     void CreatePcb();
     void EditPcb(qint64 id);
+    // The editor on an existing board, as "Edit" runs it; on OK the board row is
+    // written. True when the editor ended with OK.
+    static bool editBoard(QWidget* parent, qint64 id);
     void RemovePcb();
     void GenerateReport();
     void PrintLabels();

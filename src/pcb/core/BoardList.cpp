@@ -32,6 +32,13 @@ QString statement(const Filter& filter)
     return s;
 }
 
+QString gameText(const QVariant& maker, const QVariant& game)
+{
+    if (!maker.isNull() && !game.isNull())
+        return maker.toString() + " - " + game.toString();
+    return maker.isNull() ? game.toString() : maker.toString();
+}
+
 std::vector<Row> load(const Filter& filter, QSqlDatabase db)
 {
     std::vector<Row> rows;
@@ -56,11 +63,7 @@ std::vector<Row> load(const Filter& filter, QSqlDatabase db)
         }
         Row r;
         r.id = q.value(0).toLongLong();
-        const QVariant maker = q.value(1), game = q.value(2);
-        if (!maker.isNull() && !game.isNull())
-            r.game = maker.toString() + " - " + game.toString();
-        else
-            r.game = maker.isNull() ? game.toString() : maker.toString();
+        r.game = gameText(q.value(1), q.value(2));
         r.ink = Encoding::colorFromVariant(q.value(3));
         r.paper = Encoding::colorFromVariant(q.value(4));
         r.type = q.value(5).toString();

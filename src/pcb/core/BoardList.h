@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 // The rows of the board list: every board, also one whose game, maker, type, state or
@@ -26,6 +27,9 @@ struct Filter
     std::vector<int> faults; // categories that must all be marked present now
     bool ascending = true;   // maker/game order
 };
+
+// The "Game" cell: "maker - game", or whichever of the two exists.
+QString gameText(const QVariant& maker, const QVariant& game);
 
 // The statement for `filter`; its bound values are, in order, the state (when set) and
 // one LIKE pattern per fault category.

@@ -1,0 +1,217 @@
+#include "find/FindDlg.h"
+
+#include "find/FindModel.h"
+#include "find/core/FindIndex.h"
+#include "find/core/FindQuery.h"
+#include "pcb/PcbsDlg.h"
+#include "ui/Layout.h"
+#include "ui/TextField.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+using namespace Layout;
+
+namespace {
+
+// Draws the text column with the words found in bold.
+class MatchDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString marked = index.data(FindModel::MarkedTextRole).toString();
+        opt.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -2, 0);
+        painter->save();
+        painter->setClipRect(area);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        QFont bold = opt.font;
+        bold.setBold(true);
+        int x = area.left();
+        bool inMatch = false;
+        QString piece;
+        const auto flush = [&] {
+            if (piece.isEmpty())
+                return;
+            painter->setFont(inMatch ? bold : opt.font);
+            const QFontMetrics metrics(painter->font());
+            painter->drawText(QRect(x, area.top(), area.right() - x + 1, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
+            x += metrics.horizontalAdvance(piece);
+            piece.clear();
+        };
+        for (QChar c : marked) {
+            if (c == FindIndex::kMatchStart || c == FindIndex::kMatchEnd) {
+                flush();
+                inMatch = c == FindIndex::kMatchStart;
+            } else {
+                piece += c;
+            }
+            if (x > area.right())
+                break;
+        }
+        flush();
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void WithFindLayout::setupFindLayout(QWidget* w)
+{
+    L_Words = new QLabel(QDialog::tr("Words"), w);
+    L_Words->setObjectName("L_Words");
+    ES_Find = new TextField(w);
+    ES_Find->setObjectName("ES_Find");
+    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
+    BTN_Close->setObjectName("BTN_Close");
+    TAB_Results = new QTableView(w);
+    TAB_Results->setObjectName("TAB_Results");
+    L_Count = new QLabel(w);
+    L_Count->setObjectName("L_Count");
+    place(kSize, {
+                     {L_Words, xw(8, 44), th(10, 19)},
+                     {ES_Find, xw(56, 584), th(10, 19)},
+                     {BTN_Close, xw(656, 56), th(10, 19)},
+                     {TAB_Results, xw(4, 712), tb(38, 28)},
+                     {L_Count, xw(8, 704), bh(6, 16)},
+                 });
+}
+
+FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
+{
+    setupFindLayout(this);
+    Layout::fixSize(this, kSize);
+    setWindowTitle(tr("Find boards"));
+    ES_Find->setCaptionHint(tr("Game, maker, tag, ROM, fault, log or picture words"));
+    BTN_Close->setAutoDefault(false);
+
+    m_model = new FindModel(this);
+    TAB_Results->setModel(m_model);
+    TAB_Results->setItemDelegateForColumn(FindModel::TextColumn, new MatchDelegate(TAB_Results));
+    TAB_Results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TAB_Results->setSelectionMode(QAbstractItemView::SingleSelection);
+    TAB_Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TAB_Results->setWordWrap(false);
+    TAB_Results->setShowGrid(false);
+    TAB_Results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Fixed row heights: the view never asks for rows it does not show.
+    TAB_Results->verticalHeader()->hide();
+    TAB_Results->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TAB_Results->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    TAB_Results->horizontalHeader()->setStretchLastSection(true);
+    TAB_Results->horizontalHeader()->setHighlightSections(false);
+    setColumnWidths();
+
+    connect(ES_Find, &QLineEdit::textChanged, this, &FindDlg::FieldChanged);
+    connect(TAB_Results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            OpenBoard();
+    });
+    connect(BTN_Close, &QPushButton::clicked, this, &FindDlg::reject);
+    ES_Find->installEventFilter(this);
+    ES_Find->setFocus();
+    showCount(QString());
+}
+
+FindDlg::~FindDlg() = default;
+
+void FindDlg::setColumnWidths()
+{
+    const int client = TAB_Results->width() - 2 * TAB_Results->frameWidth() -
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TAB_Results);
+    const int weights[] = {180, 56, 52, 60, 112};
+    for (int i = 0; i < 5; ++i)
+        TAB_Results->horizontalHeader()->resizeSection(i, client * weights[i] / 760);
+}
+
+qint64 FindDlg::cursorKey() const
+{
+    const QModelIndex current = TAB_Results->currentIndex();
+    return current.isValid() ? m_model->keyAt(current.row()) : 0;
+}
+
+void FindDlg::FieldChanged(const QString& text)
+{
+    Search(text);
+}
+
+void FindDlg::Search(const QString& words)
+{
+    const qint64 before = cursorKey();
+    const QStringList typed = FindQuery::words(words);
+    QString error;
+    std::vector<FindIndex::Found> first;
+    std::vector<qint64> ids = FindIndex::search(typed, &error, &first, FindModel::kFirstRows);
+    m_model->setResults(std::move(ids), typed, first);
+    const int row = m_model->rowOfKey(before);
+    if (row >= 0)
+        TAB_Results->setCurrentIndex(m_model->index(row, 0));
+    showCount(error);
+}
+
+void FindDlg::showCount(const QString& error)
+{
+    const int n = m_model->rowCount();
+    if (!error.isEmpty())
+        L_Count->setText(tr("The search index can't be used: %1").arg(error));
+    else if (ES_Find->text().trimmed().isEmpty())
+        L_Count->setText(tr("Type one or more words: the boards holding all of them are listed."));
+    else if (n == 0)
+        L_Count->setText(tr("No board found"));
+    else if (n == 1)
+        L_Count->setText(tr("1 board found"));
+    else
+        L_Count->setText(tr("%1 boards found").arg(n));
+}
+
+void FindDlg::OpenBoard()
+{
+    qint64 id = cursorKey();
+    if (id == 0)
+        id = m_model->keyAt(0);
+    if (id == 0)
+        return;
+    if (!PcbsDlg::editBoard(this, id))
+        return;
+    TAB_Results->setCurrentIndex(m_model->index(m_model->rowOfKey(id), 0));
+    Search(ES_Find->text());
+}
+
+void FindDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OpenBoard();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FindDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Down from the field goes on into the results.
+    if (watched == ES_Find && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_model->rowCount() > 0) {
+        TAB_Results->setFocus();
+        if (!TAB_Results->currentIndex().isValid())
+            TAB_Results->setCurrentIndex(m_model->index(0, 0));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class FindModel;
+class QLabel;
+class QPushButton;
+class QTableView;
+class TextField;
+
+// The Find window's controls, 720 x 400 units.
+struct WithFindLayout
+{
+    static constexpr QSize kSize{720, 400};
+    QLabel* L_Words = nullptr;
+    TextField* ES_Find = nullptr;
+    QPushButton* BTN_Close = nullptr;
+    QTableView* TAB_Results = nullptr;
+    QLabel* L_Count = nullptr;
+
+    void setupFindLayout(QWidget* window);
+};
+
+// "Find boards…": one field, and the boards whose texts hold every word typed
+// there, following the typing. Enter or a double-click opens the board's editor
+// as the board list does; after OK the results are read again.
+class FindDlg : public QDialog, public WithFindLayout
+{
+    Q_OBJECT
+public:
+    explicit FindDlg(QWidget* parent = nullptr);
+    ~FindDlg() override;
+
+    FindModel* model() const { return m_model; }
+    qint64 cursorKey() const;
+
+    // What the field's text means; every change of the field comes here.
+    void FieldChanged(const QString& text);
+    // Runs the search for these words and shows its boards, keeping the cursor on
+    // the board it was on when that board is still found.
+    void Search(const QString& words);
+    // Opens the board under the cursor (the first one when none is chosen).
+    void OpenBoard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setColumnWidths();
+    void showCount(const QString& error);
+
+    FindModel* m_model;
+};

@@ -1,0 +1,557 @@
+#include "find/core/FindIndex.h"
+
+#include "app/core/SessionGuard.h"
+#include "find/core/FindDocuments.h"
+#include "find/core/FindQuery.h"
+#include "find/core/FoundText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <array>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The tables whose rows a board's document is made of, as the update hook names them.
+enum Table {
+    MakerT,
+    GameT,
+    TypeT,
+    StateT,
+    FaultT,
+    PcbT,
+    ActionT,
+    LocationT,
+    OriginT,
+    PinoutT,
+    PictureT,
+    TableCount
+};
+const char* const kTables[TableCount] = {"MAKER",     "GAME",   "PCB_TYPE",   "PCB_STATE",
+                                         "PCB_FAULT", "PCB",    "PCB_ACTION", "LOCATION",
+                                         "ORIGIN",    "PINOUT", "PICTURE"};
+
+// Past this many rows written between two searches, a rebuild is cheaper than
+// looking at each row, and the record of them stops growing.
+constexpr int kMaxPendingRows = 50000;
+
+struct IndexState
+{
+    bool open = false;
+    QString databasePath;
+    sqlite3* watched = nullptr;
+    std::array<QSet<qint64>, TableCount> pending;
+    int pendingRows = 0;
+    bool pendingAll = false;
+    qint64 dataVersion = -1;
+    QString stamp;
+    int rebuilds = 0;
+};
+
+IndexState& state()
+{
+    static IndexState s;
+    return s;
+}
+
+int tableIndex(const char* name)
+{
+    if (!name)
+        return -1;
+    for (int i = 0; i < TableCount; ++i)
+        if (sqlite3_stricmp(name, kTables[i]) == 0)
+            return i;
+    return -1;
+}
+
+void onUpdate(void* arg, int, const char* database, const char* table, sqlite3_int64 rowid)
+{
+    IndexState& s = *static_cast<IndexState*>(arg);
+    if (!database || std::strcmp(database, "main") != 0 || s.pendingAll)
+        return;
+    const int t = tableIndex(table);
+    if (t < 0)
+        return;
+    if (s.pendingRows >= kMaxPendingRows) {
+        s.pendingAll = true;
+        for (QSet<qint64>& rows : s.pending)
+            rows.clear();
+        s.pendingRows = 0;
+        return;
+    }
+    if (!s.pending[t].contains(rowid)) {
+        s.pending[t].insert(rowid);
+        ++s.pendingRows;
+    }
+}
+
+// A "delete from T" without a condition empties the table without telling the
+// update hook; asked this way, SQLite deletes row by row and reports each.
+int onAuthorize(void*, int action, const char* table, const char*, const char* database, const char*)
+{
+    if (action == SQLITE_DELETE && tableIndex(table) >= 0 &&
+        (!database || std::strcmp(database, "main") == 0))
+        return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QSqlDatabase session()
+{
+    return QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+}
+
+QSqlDatabase indexDb()
+{
+    return QSqlDatabase::database(FindIndex::kConnection, false);
+}
+
+qint64 dataVersion(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return q.exec("PRAGMA data_version") && q.next() ? q.value(0).toLongLong() : -2;
+}
+
+QString reason(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+void clearPending(IndexState& s)
+{
+    for (QSet<qint64>& rows : s.pending)
+        rows.clear();
+    s.pendingRows = 0;
+    s.pendingAll = false;
+}
+
+QString stampNow();
+
+bool writeStamp(QSqlDatabase db, const QString& stamp, QString& error)
+{
+    QSqlQuery q(db);
+    q.prepare("insert or replace into main.meta(key, value) values ('stamp', ?)");
+    q.addBindValue(stamp);
+    if (!q.exec()) {
+        error = reason(q.lastError());
+        return false;
+    }
+    state().stamp = stamp;
+    return true;
+}
+
+bool inIndexTransaction(const std::function<bool(QSqlDatabase, QString&)>& work, QString* error)
+{
+    QSqlDatabase db = indexDb();
+    QString why;
+    bool ok = db.transaction();
+    if (!ok)
+        why = reason(db.lastError());
+    else if (!work(db, why))
+        ok = false;
+    else if (!db.commit()) {
+        why = reason(db.lastError());
+        ok = false;
+    }
+    if (!ok) {
+        db.rollback();
+        if (error)
+            *error = why;
+    }
+    return ok;
+}
+
+bool rebuildWith(const QString& stamp, QString* error)
+{
+    IndexState& s = state();
+    FindDocuments::forgetColumns();
+    const bool ok = inIndexTransaction(
+        [&stamp](QSqlDatabase db, QString& why) {
+            return FindDocuments::rebuildAll(db, why) && writeStamp(db, stamp, why);
+        },
+        error);
+    if (!ok) {
+        s.stamp.clear();
+        s.pendingAll = true;
+        return false;
+    }
+    ++s.rebuilds;
+    clearPending(s);
+    return true;
+}
+
+std::vector<qint64> sorted(const QSet<qint64>& rows)
+{
+    std::vector<qint64> out(rows.begin(), rows.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The rows VESK wrote since the last look, taken into the index.
+bool applyPending(const QString& stamp, QString* error)
+{
+    IndexState& s = state();
+    const auto pending = s.pending;
+    const bool ok = inIndexTransaction(
+        [&](QSqlDatabase db, QString& why) {
+            if (!pending[FaultT].isEmpty()) {
+                // Fault names are in nearly every document.
+                std::vector<qint64> ignored;
+                return FindDocuments::refreshLog(db, sorted(pending[ActionT]), ignored, why) &&
+                       FindDocuments::refreshPictures(db, sorted(pending[PictureT]), ignored, why) &&
+                       FindDocuments::refreshAllBoards(db, why) && writeStamp(db, stamp, why);
+            }
+            std::vector<qint64> boards = sorted(pending[PcbT]);
+            if (!FindDocuments::refreshLog(db, sorted(pending[ActionT]), boards, why) ||
+                !FindDocuments::refreshPictures(db, sorted(pending[PictureT]), boards, why))
+                return false;
+            for (int t : {MakerT, GameT, TypeT, StateT, LocationT, OriginT, PinoutT})
+                if (!pending[t].isEmpty() &&
+                    !FindDocuments::boardsUsing(db, kTables[t], sorted(pending[t]), boards, why))
+                    return false;
+            std::sort(boards.begin(), boards.end());
+            boards.erase(std::unique(boards.begin(), boards.end()), boards.end());
+            const bool most =
+                qint64(boards.size()) * 4 > FindDocuments::boardCount(db) && boards.size() > 1000;
+            return (most ? FindDocuments::refreshAllBoards(db, why)
+                         : FindDocuments::refreshBoards(db, boards, why)) &&
+                   writeStamp(db, stamp, why);
+        },
+        error);
+    if (!ok) {
+        s.pendingAll = true;
+        return false;
+    }
+    clearPending(s);
+    return true;
+}
+
+void unwatch(IndexState& s)
+{
+    if (s.watched && handleOf(session()) == s.watched) {
+        sqlite3_update_hook(s.watched, nullptr, nullptr);
+        sqlite3_set_authorizer(s.watched, nullptr, nullptr);
+    }
+    s.watched = nullptr;
+}
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    FindIndex::close();
+    return false;
+}
+
+// Opens find.db beside the session's database, attaches that database and watches
+// the session's writes; when the stored stamp is not that of the database's files,
+// rebuilds.
+bool openIndex(const QString& indexPath, const QString& databasePath, QString& error)
+{
+    QSqlDatabase index = QSqlDatabase::addDatabase("QSQLITE", FindIndex::kConnection);
+    index.setDatabaseName(indexPath);
+    index.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+    if (!index.open()) {
+        error = reason(index.lastError());
+        return false;
+    }
+    for (const char* pragma :
+         {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
+        QSqlQuery(index).exec(pragma);
+    if (!inIndexTransaction(FindDocuments::prepare, &error))
+        return false;
+    if (!FoundText::install(handleOf(index))) {
+        error = QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing.");
+        return false;
+    }
+    QSqlQuery attach(index);
+    attach.prepare("ATTACH DATABASE ? AS vesk");
+    attach.addBindValue(databasePath);
+    if (!attach.exec()) {
+        error = reason(attach.lastError());
+        return false;
+    }
+    QSqlQuery stored(index);
+    state().stamp = stored.exec("select value from main.meta where key = 'stamp'") && stored.next()
+                        ? stored.value(0).toString()
+                        : QString();
+    return true;
+}
+
+bool openFor(QSqlDatabase db, QString* error)
+{
+    IndexState& s = state();
+    FindIndex::close();
+    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
+    const QString indexPath = QFileInfo(path).absolutePath() + "/" + FindIndex::kIndexFile;
+    QString why;
+    if (!openIndex(indexPath, path, why)) {
+        // The index holds nothing that VESK.db does not: a damaged one is made anew.
+        FindIndex::close();
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(indexPath + suffix);
+        if (!openIndex(indexPath, path, why))
+            return fail(error, why);
+    }
+    FindDocuments::forgetColumns();
+    s.databasePath = path;
+    s.watched = handleOf(db);
+    if (s.watched) {
+        sqlite3_update_hook(s.watched, onUpdate, &s);
+        sqlite3_set_authorizer(s.watched, onAuthorize, &s);
+    }
+    s.open = true;
+    clearPending(s);
+    // Read before the files are looked at: whatever another connection commits from
+    // here on is seen by the next search.
+    s.dataVersion = dataVersion(db);
+    const QString stamp = stampNow();
+    if (stamp != s.stamp && !rebuildWith(stamp, error))
+        return fail(error, error ? *error : QString());
+    return true;
+}
+
+bool ensureOpen(QString* error)
+{
+    IndexState& s = state();
+    QSqlDatabase db = session();
+    if (!db.isOpen())
+        return fail(error, QCoreApplication::translate("FindIndex", "The database is not open."));
+    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
+    if (s.open && indexDb().isOpen() && s.databasePath == path && s.watched == handleOf(db))
+        return true;
+    return openFor(db, error);
+}
+
+bool sync(QString* error)
+{
+    if (!ensureOpen(error))
+        return false;
+    IndexState& s = state();
+    // Inside a transaction of the session its rows are not written yet; the next look takes them.
+    if (s.watched && !sqlite3_get_autocommit(s.watched))
+        return true;
+    // Someone else's hook in place of ours would have hidden writes.
+    if (s.watched && sqlite3_update_hook(s.watched, onUpdate, &s) != &s)
+        s.pendingAll = true;
+    const qint64 version = dataVersion(session());
+    if (version != s.dataVersion)
+        s.pendingAll = true;
+    if (!s.pendingAll && s.pendingRows == 0)
+        return true;
+    // Taken before the commits of others are looked at again and before anything is
+    // read, so that what the index then holds is at least as new as the stamp says.
+    const QString stamp = stampNow();
+    s.dataVersion = dataVersion(session());
+    if (s.dataVersion != version)
+        s.pendingAll = true;
+    if (s.pendingAll)
+        return rebuildWith(stamp, error);
+    return applyPending(stamp, error);
+}
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString fileFacts(const QString& path, int headerBytes)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_size == 0)
+        return QStringLiteral("-");
+    QString facts = QString("%1:%2:%3.%4")
+                        .arg(qulonglong(st.st_ino))
+                        .arg(qlonglong(st.st_size))
+                        .arg(qlonglong(st.st_mtim.tv_sec))
+                        .arg(qlonglong(st.st_mtim.tv_nsec));
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        facts += ":" + hex(f.read(headerBytes));
+    return facts;
+}
+
+// The highest row key of each table: a row added is seen even by a writer that put
+// the file's time back. Eleven seeks, no scan.
+QString rowKeys()
+{
+    static QString statement;
+    if (statement.isEmpty()) {
+        QStringList parts;
+        for (const char* table : kTables)
+            parts << QString("(select max(rowid) from main.%1)").arg(QLatin1StringView(table));
+        statement = "select " + parts.join(", ");
+    }
+    QSqlQuery q(session());
+    q.setForwardOnly(true);
+    if (!q.exec(statement) || !q.next())
+        return QString();
+    QStringList keys;
+    for (int i = 0; i < TableCount; ++i)
+        keys << q.value(i).toString();
+    return keys.join(QLatin1Char(','));
+}
+
+// What says whether VESK.db is still as it was: the database's header holds
+// SQLite's change counter, the log's its salts and checkpoint number, which change
+// whenever the log starts over.
+QString stampNow()
+{
+    const QString& path = state().databasePath;
+    return fileFacts(path, 100) + "|" + fileFacts(path + "-wal", 32) + "|" + fileFacts(path + "-journal", 0) +
+           "|" + rowKeys();
+}
+
+} // namespace
+
+namespace FindIndex {
+
+QString placeName(Place place)
+{
+    static const char* const names[PlaceCount] = {
+        QT_TRANSLATE_NOOP("FindIndex", "Maker"),      QT_TRANSLATE_NOOP("FindIndex", "Game"),
+        QT_TRANSLATE_NOOP("FindIndex", "Type"),       QT_TRANSLATE_NOOP("FindIndex", "State"),
+        QT_TRANSLATE_NOOP("FindIndex", "Tag"),        QT_TRANSLATE_NOOP("FindIndex", "Location"),
+        QT_TRANSLATE_NOOP("FindIndex", "Origin"),     QT_TRANSLATE_NOOP("FindIndex", "Pinout"),
+        QT_TRANSLATE_NOOP("FindIndex", "ROM name"),   QT_TRANSLATE_NOOP("FindIndex", "Section"),
+        QT_TRANSLATE_NOOP("FindIndex", "CRC-32"),     QT_TRANSLATE_NOOP("FindIndex", "Signature"),
+        QT_TRANSLATE_NOOP("FindIndex", "Faults now"), QT_TRANSLATE_NOOP("FindIndex", "Faults on arrival"),
+        QT_TRANSLATE_NOOP("FindIndex", "Log"),        QT_TRANSLATE_NOOP("FindIndex", "Picture")};
+    return place >= 0 && place < PlaceCount ? QCoreApplication::translate("FindIndex", names[place])
+                                            : QString();
+}
+
+bool makeInStep(QString* error)
+{
+    close();
+    return sync(error);
+}
+
+void finish()
+{
+    IndexState& s = state();
+    if (!s.open)
+        return;
+    QSqlDatabase db = session();
+    if (sync(nullptr) && s.watched && handleOf(db) == s.watched) {
+        // With the log moved into the file, closing the session writes nothing more,
+        // so the stamp taken now is the one the next start finds. Another VESK
+        // reading at this moment may keep the log; the wait for it stays short.
+        sqlite3_busy_timeout(s.watched, 250);
+        QSqlQuery(db).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        SessionGuard::guard(db);
+        const QString stamp = stampNow();
+        QString why;
+        if (dataVersion(db) == s.dataVersion && s.pendingRows == 0 && !s.pendingAll)
+            writeStamp(indexDb(), stamp, why);
+    }
+    close();
+}
+
+void close()
+{
+    IndexState& s = state();
+    unwatch(s);
+    s.open = false;
+    clearPending(s);
+    FoundText::release();
+    {
+        QSqlDatabase index = indexDb();
+        if (index.isOpen())
+            index.close();
+    }
+    if (QSqlDatabase::contains(kConnection))
+        QSqlDatabase::removeDatabase(kConnection);
+}
+
+std::vector<qint64> search(const QStringList& words, QString* error, std::vector<Found>* first, int count)
+{
+    std::vector<qint64> ids;
+    const QString expression = FindQuery::expression(words);
+    if (expression.isEmpty() || !sync(error))
+        return ids;
+    QSqlQuery q(indexDb());
+    q.setForwardOnly(true);
+    q.prepare("select rowid from main.board_text where board_text match ?");
+    q.addBindValue(expression);
+    if (!q.exec()) {
+        if (error)
+            *error = reason(q.lastError());
+        return ids;
+    }
+    while (q.next())
+        ids.push_back(q.value(0).toLongLong());
+    if (first && count > 0)
+        *first =
+            found(std::vector<qint64>(ids.begin(), ids.begin() + std::min<size_t>(ids.size(), count)), words);
+    return ids;
+}
+
+std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& words)
+{
+    std::vector<Found> out;
+    if (!state().open || ids.empty())
+        return out;
+    const FoundText::Words tokens = FoundText::tokens(words);
+    // By key, without a second match: the words are looked for in the row's texts
+    // with the index's tokenizer.
+    QSqlQuery q(indexDb());
+    q.setForwardOnly(true);
+    q.prepare(
+        "select state_id, maker, game, type, state, tag, location, origin, pinout, rom_name, section, "
+        "crc_32, signature, faults_now, faults_arrival, log, pictures from main.board_text where rowid = ?");
+    for (qint64 id : ids) {
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            continue;
+        Found f;
+        f.board.id = id;
+        f.board.stateId = q.value(0);
+        f.board.maker = q.value(1);
+        f.board.game = q.value(2);
+        f.board.type = q.value(3).toString();
+        f.board.tag = q.value(5).toString();
+        f.board.location = q.value(6).toString();
+        for (int place = 0; place < PlaceCount; ++place) {
+            const QString text = FoundText::cut(q.value(place + 1).toString(), tokens);
+            if (!text.isEmpty())
+                f.matches.push_back({Place(place), text});
+        }
+        q.finish();
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+bool rebuild(QString* error)
+{
+    if (!ensureOpen(error))
+        return false;
+    IndexState& s = state();
+    s.dataVersion = dataVersion(session());
+    return rebuildWith(stampNow(), error);
+}
+
+int rebuildCount()
+{
+    return state().rebuilds;
+}
+
+} // namespace FindIndex

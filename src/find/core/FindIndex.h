@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+// The full-text index behind "Find boards…": one document per board holding every
+// text the board can be found by, in SQLite's FTS5. It lives in a file of its own,
+// find.db beside VESK.db, on a named connection (VESK.db is attached to it to be
+// read), so VESK.db holds nothing an SQLite without FTS5 could trip over.
+//
+// In step, always:
+// - VESK's own writes are seen as they happen: an update hook on the default
+//   session records the (table, row) of every row written, and the next search (or
+//   makeInStep(), finish()) re-indexes exactly the boards those rows belong to. An
+//   authorizer keeps a "delete from T" without a condition from bypassing that hook.
+//   A connection of VESK's own other than the default session counts as another
+//   writer.
+// - Any other writer (another program, another connection) is seen through the
+//   default session's PRAGMA data_version; the next search then rebuilds the index.
+// - Between runs, the index stores a stamp of VESK.db's files (size, modification
+//   time, inode, SQLite's change counter, the write-ahead log's size, time and
+//   header, the highest row key of each table) taken when it was last known in
+//   step. At start-up a differing stamp means another program may have changed the
+//   file: the index is rebuilt.
+// Everything runs on the GUI thread.
+namespace FindIndex {
+
+inline constexpr char kIndexFile[] = "find.db";
+inline constexpr char kConnection[] = "vesk-find";
+
+// The texts a board is found by, in the order the index holds them.
+enum Place {
+    Maker,
+    Game,
+    Type,
+    State,
+    Tag,
+    Location,
+    Origin,
+    Pinout,
+    RomName,
+    Section,
+    Crc32,
+    Signature,
+    FaultsNow,
+    FaultsOnArrival,
+    Log,
+    Pictures,
+    PlaceCount
+};
+QString placeName(Place place);
+
+// Marks around a matched word in Match::text.
+inline constexpr QChar kMatchStart = QChar(0x2);
+inline constexpr QChar kMatchEnd = QChar(0x3);
+
+struct Match
+{
+    Place place;
+    QString text; // the words found, between kMatchStart and kMatchEnd, with text around them
+};
+
+// A board as the board list shows it, from the index.
+struct Board
+{
+    qint64 id = 0;
+    QVariant stateId;
+    QVariant maker, game;
+    QString type, tag, location;
+};
+
+// Opens the index for the default session's database (creating find.db when
+// missing) and makes it in step now: rebuilt when its stamp differs from VESK.db's
+// files or when another connection wrote since it last looked, brought up to date
+// with VESK's own writes otherwise. Also what to call after VESK.db was replaced
+// and the session reopened (a restore): the index follows the new file.
+// False, with the reason, when the index cannot be used (no FTS5, find.db not
+// writable); VESK itself goes on working without it.
+bool makeInStep(QString* error = nullptr);
+
+// At exit, before the compaction: brings the index up to date, moves the database's
+// log into the file so that closing changes nothing more, records the stamp and
+// closes the index.
+void finish();
+
+// Closes the index without the exit's work (the hooks stay harmless).
+void close();
+
+struct Found
+{
+    Board board;
+    std::vector<Match> matches; // in Place order
+};
+// These boards' list fields and where the words occur in their texts, in the order
+// given; boards no longer indexed are left out.
+std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& words);
+
+// The boards whose texts hold every one of the words (FindQuery::words), each as
+// the start of a word, in board ID order. The index is brought in step first. With
+// `first`, the first `count` boards' list fields and places are put into it.
+std::vector<qint64> search(const QStringList& words, QString* error = nullptr,
+                           std::vector<Found>* first = nullptr, int count = 0);
+
+// Forces a complete rebuild from VESK.db.
+bool rebuild(QString* error = nullptr);
+
+// For tests: complete rebuilds since the process started.
+int rebuildCount();
+
+} // namespace FindIndex
