@@ -3,6 +3,8 @@
 #include "app/VESK.h"
 #include "app/core/Bootstrap.h"
 #include "app/core/SessionGuard.h"
+#include "backup/core/AutoBackup.h"
+#include "db/Defaults.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
 
@@ -27,6 +29,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
         return 0;
     }
     Bootstrap::prepareSchema(dataDir);
+    AutoBackup::watchChanges(dataDir);
     {
         VESK window;
         QObject::connect(
@@ -42,7 +45,21 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
             loop.exec();
         }
     }
+    // Before compaction, whose rewrite is no change of the collection.
+    AutoBackup::copyAtExit(dataDir);
     Bootstrap::compactDatabase();
     Bootstrap::closeDatabase();
     return 0;
+}
+
+bool reopenDatabase(const QString& dataDir, QString* failure)
+{
+    if (!Bootstrap::openDatabase(dataDir, failure))
+        return false;
+    Bootstrap::prepareSchema(dataDir);
+    AutoBackup::watchChanges(dataDir);
+    seedDefaults();
+    // Files kept beside the collection (the Find window's search index) check
+    // themselves against the reopened one here.
+    return true;
 }

@@ -10,3 +10,8 @@ class VESK;
 // runs the shown main window; by default it waits until the window is closed.
 // Always returns 0.
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow = {});
+
+// Opens the collection again, by the same steps as a start (the upgrade rule
+// included), after a restore replaced VESK.db while the main window stayed open.
+// False with the start-up failure text when it cannot be opened.
+bool reopenDatabase(const QString& dataDir, QString* failure = nullptr);

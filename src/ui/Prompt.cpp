@@ -25,8 +25,14 @@ QWidget* parentWindow()
 
 namespace Prompt {
 
-void setTitle(const QString& title) { g_title = title; }
-QString title() { return g_title; }
+void setTitle(const QString& title)
+{
+    g_title = title;
+}
+QString title()
+{
+    return g_title;
+}
 
 Answer question(const QString& text, Buttons buttons)
 {
@@ -43,9 +49,12 @@ Answer question(const QString& text, Buttons buttons)
         box.setDefaultButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return no;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return no;
     }
 }
 
@@ -59,7 +68,10 @@ static void notice(Kind kind, const QString& text)
     box.exec();
 }
 
-void information(const QString& text) { notice(Kind::Information, text); }
+void information(const QString& text)
+{
+    notice(Kind::Information, text);
+}
 void warning(const QString& text)
 {
     SessionGuard::instance().discardPending();
@@ -75,10 +87,31 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
                                         QFileDialog::DontUseNativeDialog);
 }
 
-void setScripted(bool scripted) { g_scripted = scripted; }
-void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
-void scriptFiles(const QStringList& paths) { g_files = paths; }
-const QList<Shown>& history() { return g_history; }
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+void setScripted(bool scripted)
+{
+    g_scripted = scripted;
+}
+void scriptAnswers(const QList<Answer>& answers)
+{
+    g_answers = answers;
+}
+void scriptFiles(const QStringList& paths)
+{
+    g_files = paths;
+}
+const QList<Shown>& history()
+{
+    return g_history;
+}
 
 QStringList shownTexts()
 {

@@ -10,11 +10,12 @@ class QWidget;
 // with the program's file title. Tests script the answers and read what was shown.
 namespace Prompt {
 
-enum class Kind { Question, Information, Warning, OpenFile };
+enum class Kind { Question, Information, Warning, OpenFile, SaveFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
-struct Shown {
+struct Shown
+{
     Kind kind;
     QString text;
     Buttons buttons;
@@ -25,13 +26,22 @@ void setTitle(const QString& title);
 QString title();
 
 Answer question(const QString& text, Buttons buttons);
-inline bool yesNo(const QString& text) { return question(text, Buttons::YesNo) == Answer::Yes; }
-inline bool okCancel(const QString& text) { return question(text, Buttons::OkCancel) == Answer::Ok; }
+inline bool yesNo(const QString& text)
+{
+    return question(text, Buttons::YesNo) == Answer::Yes;
+}
+inline bool okCancel(const QString& text)
+{
+    return question(text, Buttons::OkCancel) == Answer::Ok;
+}
 void information(const QString& text);
 void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+// The file selector for a file to write, proposing `proposed`; it asks before an
+// existing file is replaced. An empty result means the user cancelled.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
