@@ -3,6 +3,7 @@
 #include "app/core/Bootstrap.h"
 #include "backup/core/AutoBackup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,6 +54,11 @@ QString stagedPath(const QString& dataDir)
 
 Backup::CopyResult stage(const QString& chosen, const QString& dataDir, const Backup::CopyOptions& options)
 {
+    // What a restore killed while staging left behind.
+    const QStringList parts = QDir(dataDir).entryList({QString(".%1.*.part*").arg(kStagedFile)},
+                                                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& part : parts)
+        QFile::remove(dataDir + "/" + part);
     Backup::CopyOptions staged = options;
     staged.check = Backup::Check::Collection;
     return Backup::copyDatabase(chosen, stagedPath(dataDir), staged);
