@@ -157,7 +157,7 @@ void BackupActions::restore(QMainWindow* window)
                           "closed and VESK goes on with the restored collection.")
                            .arg(locale.toString(currentBoards()), QDir::toNativeSeparators(chosen),
                                 locale.toString(staged.copy.boards),
-                                locale.toString(QFileInfo(chosen).lastModified(), QLocale::ShortFormat),
+                                RestoreDlg::dateText(QFileInfo(chosen).lastModified()),
                                 QDir::toNativeSeparators(autoDir)))) {
         Restore::discard(dataDir);
         return;

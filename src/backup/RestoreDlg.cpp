@@ -1,5 +1,6 @@
 #include "backup/RestoreDlg.h"
 
+#include "db/DateConventions.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -47,7 +48,7 @@ RestoreDlg::RestoreDlg(const QList<AutoBackup::Copy>& copies, QWidget* parent) :
     for (const AutoBackup::Copy& c : copies) {
         const Backup::Inspection found = Backup::inspect(c.path);
         auto* item = new QTreeWidgetItem(TAB_Copies);
-        item->setText(0, locale.toString(c.taken, QLocale::LongFormat));
+        item->setText(0, dateText(c.taken));
         item->setText(1, found.boards >= 0 ? locale.toString(found.boards) : tr("damaged"));
         item->setText(2, locale.formattedDataSize(c.bytes));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -64,6 +65,11 @@ RestoreDlg::RestoreDlg(const QList<AutoBackup::Copy>& copies, QWidget* parent) :
     connect(ok, &QPushButton::clicked, this, &RestoreDlg::chooseSelected);
     connect(BTN_Other, &QPushButton::clicked, this, &RestoreDlg::chooseOther);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString RestoreDlg::dateText(const QDateTime& when)
+{
+    return DateConventions::format(when.date()) + " " + when.time().toString("HH:mm:ss");
 }
 
 void RestoreDlg::chooseSelected()

@@ -27,6 +27,9 @@ class RestoreDlg : public QDialog, public WithRestoreLayout
 public:
     explicit RestoreDlg(const QList<AutoBackup::Copy>& copies, QWidget* parent = nullptr);
 
+    // A moment as the program shows dates, with the time to the second.
+    static QString dateText(const QDateTime& when);
+
     // The file chosen, once the dialog was accepted.
     QString chosenPath() const { return m_chosen; }
 

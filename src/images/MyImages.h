@@ -11,10 +11,28 @@ enum Index { Add = 0, SmallIcon = 1, Action = 2, ActionDone = 3, Analysis = 4, C
 const QImage& get(Index index);
 QString name(Index index);
 
-inline const QImage& add() { return get(Add); }
-inline const QImage& smallIcon() { return get(SmallIcon); }
-inline const QImage& action() { return get(Action); }
-inline const QImage& actionDone() { return get(ActionDone); }
-inline const QImage& analysis() { return get(Analysis); }
+// The picture of smallIcon drawn at `size` pixels (the desktop's icons).
+QImage programIcon(int size);
+
+inline const QImage& add()
+{
+    return get(Add);
+}
+inline const QImage& smallIcon()
+{
+    return get(SmallIcon);
+}
+inline const QImage& action()
+{
+    return get(Action);
+}
+inline const QImage& actionDone()
+{
+    return get(ActionDone);
+}
+inline const QImage& analysis()
+{
+    return get(Analysis);
+}
 
 } // namespace MyImages
