@@ -292,7 +292,7 @@ private slots:
         old.write("what the file held before");
         old.close();
         Prompt::scriptFiles({target});
-        window.menuAction("Back up now...")->trigger();
+        window.menuAction("Back up now…")->trigger();
         QCOMPARE(Prompt::history().size(), 2);
         QCOMPARE(Prompt::history()[0].kind, Prompt::Kind::SaveFile);
         QCOMPARE(Prompt::history()[1].kind, Prompt::Kind::Information);
@@ -343,7 +343,7 @@ private slots:
                 Qt::BlockingQueuedConnection);
         });
         Prompt::scriptFiles({target});
-        window.menuAction("Back up now...")->trigger();
+        window.menuAction("Back up now…")->trigger();
         QVERIFY(sawDialog);
         QVERIFY(ticks > 5);
         QCOMPARE(Prompt::history().size(), 1); // the file selector, no message
@@ -374,7 +374,7 @@ private slots:
         }
         const auto before = listing(tdb.dataDir());
         Prompt::scriptFiles({path});
-        window.menuAction("Back up now...")->trigger();
+        window.menuAction("Back up now…")->trigger();
         QCOMPARE(Prompt::history().last().kind, Prompt::Kind::Warning);
         QVERIFY(Prompt::history().last().text.startsWith("A copy can't be written into VESK's data folder"));
         QCOMPARE(listing(tdb.dataDir()), before);
@@ -403,7 +403,7 @@ private slots:
             std::unique_ptr<FileSizeLimit> limit;
             if (!tmpfs)
                 limit = std::make_unique<FileSizeLimit>(300 * 1024);
-            window.menuAction("Back up now...")->trigger();
+            window.menuAction("Back up now…")->trigger();
         }
         QCOMPARE(Prompt::history().last().kind, Prompt::Kind::Warning);
         QVERIFY2(Prompt::history().last().text.startsWith("The copy could not be written to " + target),

@@ -48,13 +48,13 @@ QMap<QString, QString> dataListing(const TestDatabase& tdb)
     return entries;
 }
 
-// Runs "Restore from backup...": `choose` works the chooser, the question gets `answer`.
+// Runs "Restore from backup…": `choose` works the chooser, the question gets `answer`.
 void restoreThrough(VESK& window, const std::function<void(RestoreDlg&)>& choose,
                     Prompt::Answer answer = Prompt::Answer::Yes)
 {
     pushModalHandler([choose](QDialog& d) { choose(static_cast<RestoreDlg&>(d)); });
     Prompt::scriptAnswers({answer});
-    window.menuAction("Restore from backup...")->trigger();
+    window.menuAction("Restore from backup…")->trigger();
 }
 
 std::function<void(RestoreDlg&)> otherFile(const QString& path)

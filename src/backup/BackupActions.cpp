@@ -92,9 +92,9 @@ void closeOtherWindows(QMainWindow* window)
 
 void BackupActions::addTo(QMenu* tools, QMainWindow* window)
 {
-    connect(tools->addAction(tr("Back up now...")), &QAction::triggered, window,
+    connect(tools->addAction(tr("Back up now…")), &QAction::triggered, window,
             [window] { backUpNow(window); });
-    connect(tools->addAction(tr("Restore from backup...")), &QAction::triggered, window,
+    connect(tools->addAction(tr("Restore from backup…")), &QAction::triggered, window,
             [window] { restore(window); });
 }
 

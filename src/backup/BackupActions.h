@@ -5,7 +5,7 @@
 class QMainWindow;
 class QMenu;
 
-// "Tools" > "Back up now..." and "Restore from backup...".
+// "Tools" > "Back up now…" and "Restore from backup…".
 class BackupActions : public QObject
 {
     Q_OBJECT

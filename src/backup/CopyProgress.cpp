@@ -1,5 +1,7 @@
 #include "backup/CopyProgress.h"
 
+#include "ui/Prompt.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -22,7 +24,7 @@ void runCopy(QWidget* parent, const QString& label,
 
     QProgressDialog dialog(label, QProgressDialog::tr("Cancel"), 0, 1000, parent);
     dialog.setObjectName("backupProgress");
-    dialog.setWindowTitle(QProgressDialog::tr("VESK"));
+    dialog.setWindowTitle(Prompt::title());
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(400);
     dialog.setAutoReset(false);

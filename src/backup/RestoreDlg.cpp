@@ -17,7 +17,7 @@ void WithRestoreLayout::createLayout(QDialog* w)
     fixSize(w, kSize);
     L_Copies = new QLabel(QDialog::tr("Automatic copies, newest first:"), w);
     TAB_Copies = new QTreeWidget(w);
-    BTN_Other = new QPushButton(QDialog::tr("Other file..."), w);
+    BTN_Other = new QPushButton(QDialog::tr("Other file…"), w);
     ok = new QPushButton(QDialog::tr("Restore"), w);
     cancel = new QPushButton(QDialog::tr("Cancel"), w);
     L_Copies->setObjectName("L_Copies");

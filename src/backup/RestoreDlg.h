@@ -20,7 +20,7 @@ struct WithRestoreLayout
 };
 
 // Choosing the copy to restore: the automatic copies first, newest first, each
-// with its date, number of boards and size; "Other file..." chooses any file.
+// with its date, number of boards and size; "Other file…" chooses any file.
 class RestoreDlg : public QDialog, public WithRestoreLayout
 {
     Q_OBJECT
