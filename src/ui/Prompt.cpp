@@ -25,14 +25,8 @@ QWidget* parentWindow()
 
 namespace Prompt {
 
-void setTitle(const QString& title)
-{
-    g_title = title;
-}
-QString title()
-{
-    return g_title;
-}
+void setTitle(const QString& title) { g_title = title; }
+QString title() { return g_title; }
 
 Answer question(const QString& text, Buttons buttons)
 {
@@ -49,12 +43,9 @@ Answer question(const QString& text, Buttons buttons)
         box.setDefaultButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return no;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return no;
     }
 }
 
@@ -68,10 +59,7 @@ static void notice(Kind kind, const QString& text)
     box.exec();
 }
 
-void information(const QString& text)
-{
-    notice(Kind::Information, text);
-}
+void information(const QString& text) { notice(Kind::Information, text); }
 void warning(const QString& text)
 {
     SessionGuard::instance().discardPending();
@@ -96,22 +84,10 @@ QString saveFileName(QWidget* parent, const QString& caption, const QString& pro
                                         QFileDialog::DontUseNativeDialog);
 }
 
-void setScripted(bool scripted)
-{
-    g_scripted = scripted;
-}
-void scriptAnswers(const QList<Answer>& answers)
-{
-    g_answers = answers;
-}
-void scriptFiles(const QStringList& paths)
-{
-    g_files = paths;
-}
-const QList<Shown>& history()
-{
-    return g_history;
-}
+void setScripted(bool scripted) { g_scripted = scripted; }
+void scriptAnswers(const QList<Answer>& answers) { g_answers = answers; }
+void scriptFiles(const QStringList& paths) { g_files = paths; }
+const QList<Shown>& history() { return g_history; }
 
 QStringList shownTexts()
 {

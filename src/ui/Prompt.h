@@ -14,8 +14,7 @@ enum class Kind { Question, Information, Warning, OpenFile, SaveFile };
 enum class Buttons { YesNo, OkCancel, Ok };
 enum class Answer { Yes, No, Ok, Cancel };
 
-struct Shown
-{
+struct Shown {
     Kind kind;
     QString text;
     Buttons buttons;
@@ -26,14 +25,8 @@ void setTitle(const QString& title);
 QString title();
 
 Answer question(const QString& text, Buttons buttons);
-inline bool yesNo(const QString& text)
-{
-    return question(text, Buttons::YesNo) == Answer::Yes;
-}
-inline bool okCancel(const QString& text)
-{
-    return question(text, Buttons::OkCancel) == Answer::Ok;
-}
+inline bool yesNo(const QString& text) { return question(text, Buttons::YesNo) == Answer::Yes; }
+inline bool okCancel(const QString& text) { return question(text, Buttons::OkCancel) == Answer::Ok; }
 void information(const QString& text);
 void warning(const QString& text);
 
