@@ -52,9 +52,9 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
     return 0;
 }
 
-bool reopenDatabase(const QString& dataDir, QString* failure)
+bool reopenDatabase(const QString& dataDir)
 {
-    if (!Bootstrap::openDatabase(dataDir, failure))
+    if (!Bootstrap::openDatabase(dataDir))
         return false;
     Bootstrap::prepareSchema(dataDir);
     AutoBackup::watchChanges(dataDir);

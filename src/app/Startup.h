@@ -13,5 +13,5 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
 
 // Opens the collection again, by the same steps as a start (the upgrade rule
 // included), after a restore replaced VESK.db while the main window stayed open.
-// False with the start-up failure text when it cannot be opened.
-bool reopenDatabase(const QString& dataDir, QString* failure = nullptr);
+// False when it cannot be opened.
+bool reopenDatabase(const QString& dataDir);

@@ -183,10 +183,9 @@ void BackupActions::restore(QMainWindow* window)
     const Restore::Outcome replaced = Restore::replace(dataDir, !staged.copy.current(), &detail);
     if (replaced != Restore::Outcome::Replaced)
         Restore::discard(dataDir);
-    QString failure;
-    if (!reopenDatabase(dataDir, &failure)) {
-        Prompt::warning(tr("The collection could not be opened again (%1). The previous one is kept in %2.")
-                            .arg(failure.trimmed(), QDir::toNativeSeparators(kept.path)));
+    if (!reopenDatabase(dataDir)) {
+        Prompt::warning(tr("The collection could not be opened again. The previous one is kept in %1.")
+                            .arg(QDir::toNativeSeparators(kept.path)));
         window->close();
         return;
     }

@@ -8,9 +8,9 @@
 //   vesk_writer <dataDir> insert <n>  inserts n locations "writer <i>", prints "done <failures>"
 //   vesk_writer <dataDir> hold <ms>   holds the write lock for ms milliseconds inside
 //                                     a transaction that adds the location "held"
-//   vesk_writer <dataDir> idle        keeps the database open until standard input ends
 //   vesk_writer <dataDir> restore <a> <b>  restores copy a, then b, then a ... as "Restore
 //                                     from backup" does, until killed; prints "restored <n>"
+//   vesk_writer <dataDir> idle        keeps the database open until standard input ends
 //
 // Every mode first prints "open" or "refused".
 #include "app/core/Bootstrap.h"
@@ -78,20 +78,6 @@ QByteArray pictureBytes(qint64 i)
     }
 }
 
-[[noreturn]] void compact()
-{
-    for (qint64 i = 1;; ++i) {
-        // Enough free pages afterwards that the compaction is worth running.
-        qint64 id = 0;
-        for (int k = 0; k < 16; ++k)
-            insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i * 16 + k)},
-                   &id);
-        QSqlQuery().exec("delete from PICTURE where LABEL = 'scratch'");
-        Bootstrap::compactDatabase();
-        say("compacted");
-    }
-}
-
 // The steps of a restore, without the windows: stage and check, keep the current
 // collection, close, replace, open again.
 [[noreturn]] void restoreInTurn(const QString& dataDir, const QStringList& copies)
@@ -108,6 +94,20 @@ QByteArray pictureBytes(qint64 i)
         }
         Bootstrap::prepareSchema(dataDir);
         say(replaced ? "restored " + QByteArray::number(i) : "failed " + QByteArray::number(i));
+    }
+}
+
+[[noreturn]] void compact()
+{
+    for (qint64 i = 1;; ++i) {
+        // Enough free pages afterwards that the compaction is worth running.
+        qint64 id = 0;
+        for (int k = 0; k < 16; ++k)
+            insert("insert into PICTURE (LABEL, DATA) values ('scratch', ?)", {pictureBytes(i * 16 + k)},
+                   &id);
+        QSqlQuery().exec("delete from PICTURE where LABEL = 'scratch'");
+        Bootstrap::compactDatabase();
+        say("compacted");
     }
 }
 
