@@ -66,21 +66,21 @@ void warning(const QString& text)
     notice(Kind::Warning, text);
 }
 
-QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
-{
-    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
-    if (g_scripted)
-        return g_files.isEmpty() ? QString() : g_files.takeFirst();
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
-}
-
 QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
     g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
     if (g_scripted)
         return g_files.isEmpty() ? QString() : g_files.takeFirst();
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+QString openFileName(QWidget* parent, const QString& caption, const QString& filter)
+{
+    g_history.append({Kind::OpenFile, caption, Buttons::OkCancel});
+    if (g_scripted)
+        return g_files.isEmpty() ? QString() : g_files.takeFirst();
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
