@@ -38,8 +38,14 @@ void runCopy(QWidget* parent, const QString& label,
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
         const qint64 t = total;
-        if (t > 0 && !cancelled)
+        if (t <= 0 || cancelled)
+            return;
+        if (done < t) {
             dialog.setValue(int(done * 1000 / t));
+        } else if (dialog.maximum() != 0) {
+            // Every page is copied; the check that follows reads them all again.
+            dialog.setRange(0, 0);
+        }
     });
     poll.start(50);
     worker->start();

@@ -46,10 +46,10 @@ RestoreDlg::RestoreDlg(const QList<AutoBackup::Copy>& copies, QWidget* parent) :
     TAB_Copies->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     const QLocale locale;
     for (const AutoBackup::Copy& c : copies) {
-        const Backup::Inspection found = Backup::inspect(c.path);
+        const qint64 boards = Backup::boardsIn(c.path);
         auto* item = new QTreeWidgetItem(TAB_Copies);
         item->setText(0, dateText(c.taken));
-        item->setText(1, found.boards >= 0 ? locale.toString(found.boards) : tr("damaged"));
+        item->setText(1, boards >= 0 ? locale.toString(boards) : tr("unreadable"));
         item->setText(2, locale.formattedDataSize(c.bytes));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -264,6 +264,17 @@ Inspection inspect(const QString& path)
     return ins;
 }
 
+qint64 boardsIn(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    Connection db(path, SQLITE_OPEN_READONLY);
+    QStringList count;
+    return db.ok() && db.rows("SELECT count(*) FROM PCB", &count) && !count.isEmpty()
+               ? count.first().toLongLong()
+               : -1;
+}
+
 CopyResult copyDatabase(const QString& source, const QString& target, const CopyOptions& options)
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();

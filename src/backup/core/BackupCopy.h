@@ -31,6 +31,10 @@ struct Inspection
 
 Inspection inspect(const QString& path);
 
+// The number of boards a collection file holds, without the whole check (which
+// reads every page); -1 when it cannot be read.
+qint64 boardsIn(const QString& path);
+
 enum class Outcome { Written, Cancelled, Failed };
 enum class Failure { None, Source, Check, Write, Full };
 // Which copies pass: every copy must be sound; a copy of the collection in use
