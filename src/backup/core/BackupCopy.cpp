@@ -159,12 +159,16 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     Backup::CopyResult result;
     result.outcome = Backup::Outcome::Written;
     int restarts = 0;
+    int busy = 0;
     qint64 lastDone = 0;
     for (;;) {
         const int rc = sqlite3_backup_step(backup, g_pagesPerStep);
         if (rc == SQLITE_DONE)
             break;
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
+        // Each busy step has already waited as long as a write of the program
+        // would; a lock held for minutes is not let go of.
+        busy = rc == SQLITE_OK ? 0 : busy + 1;
+        if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || busy > 4) {
             result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
             break;
         }
