@@ -126,6 +126,34 @@ private slots:
         QCOMPARE(partFiles(tdb.dataDir()), QStringList());
     }
 
+    // Restoring the oldest of five automatic copies: keeping the current
+    // collection adds a sixth, and the rotation spares the one being restored.
+    void theChosenCopySurvivesTheRotation()
+    {
+        TestDatabase tdb;
+        const QString dir = AutoBackup::directory(tdb.dataDir());
+        for (int i = 0; i < AutoBackup::kKept; ++i) {
+            copyWith(tdb, QString("copy%1").arg(i), 10 + i);
+            QCOMPARE(AutoBackup::takeCopy(tdb.dataDir()).outcome, AutoBackup::Outcome::Written);
+        }
+        copyWith(tdb, "current", 3);
+        const QList<AutoBackup::Copy> before = AutoBackup::copies(dir);
+        QCOMPARE(before.size(), AutoBackup::kKept);
+        VESK window;
+        QStringList dates;
+        restoreThrough(window, [&](RestoreDlg& d) {
+            for (int i = 0; i < d.TAB_Copies->topLevelItemCount(); ++i)
+                dates << d.TAB_Copies->topLevelItem(i)->text(0);
+            d.TAB_Copies->setCurrentItem(d.TAB_Copies->topLevelItem(AutoBackup::kKept - 1));
+            d.ok->click();
+        });
+        QCOMPARE(dates.size(), AutoBackup::kKept);
+        QCOMPARE(dates.first(), RestoreDlg::dateText(before.first().taken));
+        QCOMPARE(sqlValue("select count(*) from PCB where TAG like 'copy0 %'").toInt(), 10);
+        QVERIFY(QFileInfo::exists(before.last().path));
+        QCOMPARE(AutoBackup::copies(dir).size(), AutoBackup::kKept + 1);
+    }
+
     void refusedFileChangesNothing_data()
     {
         QTest::addColumn<QString>("kind");

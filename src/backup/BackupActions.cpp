@@ -164,8 +164,9 @@ void BackupActions::restore(QMainWindow* window)
     }
 
     AutoBackup::Result kept;
-    runCopy(window, tr("Keeping the current collection..."),
-            [&](const Backup::CopyOptions& options) { kept = AutoBackup::takeCopy(dataDir, options); });
+    runCopy(window, tr("Keeping the current collection..."), [&](const Backup::CopyOptions& options) {
+        kept = AutoBackup::takeCopy(dataDir, options, chosen);
+    });
     if (kept.outcome != AutoBackup::Outcome::Written) {
         Restore::discard(dataDir);
         if (kept.outcome != AutoBackup::Outcome::Cancelled)

@@ -117,12 +117,13 @@ QList<Copy> copies(const QString& dir)
     return found;
 }
 
-QStringList rotate(const QString& dir)
+QStringList rotate(const QString& dir, const QString& spared)
 {
     QStringList removed;
+    const QString keep = QFileInfo(spared).absoluteFilePath();
     const QList<Copy> all = copies(dir);
     for (qsizetype i = kKept; i < all.size(); ++i)
-        if (QFile::remove(all[i].path))
+        if (all[i].path != keep && QFile::remove(all[i].path))
             removed << all[i].path;
     return removed;
 }
@@ -132,7 +133,7 @@ bool enoughSpace(qint64 freeBytes, qint64 databaseBytes)
     return freeBytes >= 2 * databaseBytes;
 }
 
-Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options)
+Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options, const QString& spared)
 {
     Result result;
     const QString dir = directory(dataDir);
@@ -156,7 +157,7 @@ Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options)
     case Backup::Outcome::Written:
         result.outcome = Outcome::Written;
         // Only now that the new copy passed its check may older ones go.
-        rotate(dir);
+        rotate(dir, spared);
         break;
     case Backup::Outcome::Cancelled:
         result.outcome = Outcome::Cancelled;

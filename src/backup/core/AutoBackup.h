@@ -31,8 +31,9 @@ struct Copy
 // The automatic copies in `dir`, newest first; other files are not listed.
 QList<Copy> copies(const QString& dir);
 
-// Removes all but the kKept newest copies; returns the paths removed.
-QStringList rotate(const QString& dir);
+// Removes all but the kKept newest copies, and never `spared` (the copy a restore
+// is taking its collection from); returns the paths removed.
+QStringList rotate(const QString& dir, const QString& spared = {});
 
 // An exit copy needs twice the database's size free, so that it never fills the disk.
 bool enoughSpace(qint64 freeBytes, qint64 databaseBytes);
@@ -47,7 +48,7 @@ struct Result
 
 // Copies VESK.db of the data directory (in use or not) into a new automatic copy,
 // checked; then rotates. Needs no default session, so a worker thread may run it.
-Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options = {});
+Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options = {}, const QString& spared = {});
 
 // The copy at exit: only when the collection changed since the last automatic
 // copy and the disk has room; never says anything. Stops watching for changes.
