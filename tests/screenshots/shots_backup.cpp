@@ -1,11 +1,14 @@
 #include "screenshots/Shots.h"
 
+#include "app/VESK.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/AutoBackup.h"
 #include "images/MyImages.h"
 #include "support/BackupFixtures.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -26,6 +29,18 @@ static RegisterShot backupShots("backup", [](const QString& out) {
     progress.setWindowTitle("VESK");
     progress.setValue(420);
     files << grabWindow(progress, out, "backup_progress");
+
+    // The Tools menu as it opens over the main window.
+    VESK main;
+    main.show();
+    QApplication::processEvents();
+    if (auto* tools = main.findChild<QMenu*>("toolsMenu")) {
+        tools->popup(main.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        const QString menuShot = out + "/tools_menu.png";
+        files << (tools->grab().save(menuShot) ? menuShot : QString());
+        tools->hide();
+    }
 
     // The desktop icons side by side, at the sizes the install renders.
     QImage sheet(16 + 32 + 48 + 128 + 256 + 60, 256 + 20, QImage::Format_ARGB32_Premultiplied);
