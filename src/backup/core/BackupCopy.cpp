@@ -84,7 +84,7 @@ void removeWithCompanions(const QString& path)
 
 // A new, empty file beside the target that no one else has; SQLite takes it as a
 // new database.
-QString createPartFile(const QString& target, QString* error)
+QString createPartFile(const QString& target, QString* error, bool* full)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -97,6 +97,7 @@ QString createPartFile(const QString& target, QString* error)
             return path;
         }
         if (errno != EEXIST) {
+            *full = errno == ENOSPC || errno == EDQUOT;
             *error = QString::fromLocal8Bit(std::strerror(errno));
             return {};
         }
@@ -283,9 +284,10 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();
     QString error;
-    const QString part = createPartFile(absTarget, &error);
+    bool full = false;
+    const QString part = createPartFile(absTarget, &error, &full);
     if (part.isEmpty())
-        return failed(errno == ENOSPC ? Failure::Full : Failure::Write, error);
+        return failed(full ? Failure::Full : Failure::Write, error);
 
     CopyResult result = copyPages(source, part, options);
     if (result.outcome == Outcome::Written) {

@@ -73,8 +73,11 @@ Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
 {
     const QString staged = stagedPath(dataDir);
     const QString database = dataDir + "/" + Bootstrap::kDatabaseFile;
-    if (!QFileInfo(staged).isFile())
+    if (!QFileInfo(staged).isFile()) {
+        if (detail)
+            *detail = QString::fromLocal8Bit(std::strerror(ENOENT));
         return Outcome::Failed;
+    }
     DirectoryLock lock(dataDir);
     if (!lock.held())
         return Outcome::OtherProgram;
