@@ -104,7 +104,7 @@ void BackupActions::backUpNow(QWidget* parent)
     const QString proposed =
         QDir::homePath() + "/VESK-" + QDate::currentDate().toString("yyyy-MM-dd") + ".db";
     const QString target =
-        Prompt::saveFileName(parent, tr("Back up now"), proposed, tr("VESK databases (*.db);;All files (*)"));
+        Prompt::saveFileName(parent, tr("Back up now"), tr("VESK databases (*.db);;All files (*)"), proposed);
     if (target.isEmpty())
         return;
     if (!Backup::targetAllowed(target, dataDir)) {

@@ -66,7 +66,7 @@ void warning(const QString& text)
     notice(Kind::Warning, text);
 }
 
-QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)
 {
     g_history.append({Kind::SaveFile, caption, Buttons::OkCancel});
     if (g_scripted)

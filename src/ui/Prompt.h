@@ -32,9 +32,8 @@ void warning(const QString& text);
 
 // The file selector; an empty result means the user cancelled.
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-// The file selector for a file to write, proposing `proposed`; it asks before an
-// existing file is replaced. An empty result means the user cancelled.
-QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+// Where to write a file, starting from the proposed path; asks before replacing a file.
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
 
 // --- test seam -------------------------------------------------------------
 // In scripted mode no box is shown: questions take the next scripted answer (No
