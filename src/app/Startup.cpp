@@ -4,6 +4,8 @@
 #include "app/core/Bootstrap.h"
 #include "app/core/SessionGuard.h"
 #include "find/core/FindIndex.h"
+#include "backup/core/AutoBackup.h"
+#include "db/Defaults.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
 
@@ -40,6 +42,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
     }
     Bootstrap::prepareSchema(dataDir);
     FindIndex::makeInStep();
+    AutoBackup::watchChanges(dataDir);
     {
         VESK window;
         QObject::connect(
@@ -56,8 +59,24 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
             loop.exec();
         }
     }
-    FindIndex::finish();
+    // Before compaction, whose rewrite is no change of the collection.
+    AutoBackup::copyAtExit(dataDir);
     Bootstrap::compactDatabase();
+    // After compaction, so that the stamp the next start compares is of the file as
+    // it is left; compaction keeps every row and key, so the index stays right.
+    FindIndex::finish();
     Bootstrap::closeDatabase();
     return 0;
+}
+
+bool reopenDatabase(const QString& dataDir)
+{
+    if (!Bootstrap::openDatabase(dataDir))
+        return false;
+    Bootstrap::prepareSchema(dataDir);
+    AutoBackup::watchChanges(dataDir);
+    seedDefaults();
+    // The search index kept beside the collection checks itself against the new one.
+    FindIndex::makeInStep();
+    return true;
 }

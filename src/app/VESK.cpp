@@ -1,6 +1,7 @@
 #include "app/VESK.h"
 
 #include "app/AboutDlg.h"
+#include "backup/BackupActions.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "labels/LabelsDlg.h"
@@ -77,6 +78,7 @@ void VESK::buildMenu()
             [this] { openDialog<RomDumpsDlg>(); });
     connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this,
             [this] { openDialog<FindDlg>(); });
+    BackupActions::addTo(tools, this);
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }

@@ -27,12 +27,14 @@ QImage drawAdd()
     return img;
 }
 
-QImage drawSmallIcon()
+QImage drawSmallIcon(int size = 48)
 {
-    // A green circuit board with a chip and gold edge fingers.
-    QImage img = canvas(48);
+    // A green circuit board with a chip and gold edge fingers, drawn on a 48-pixel
+    // grid and scaled, so that the desktop's larger icons are as sharp.
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 48.0, size / 48.0);
     p.setPen(QPen(QColor(10, 60, 20), 1.5));
     p.setBrush(QColor(30, 120, 50));
     p.drawRoundedRect(QRectF(3, 5, 42, 34), 3, 3);
@@ -102,6 +104,11 @@ const QImage& get(Index index)
     static const std::array<QImage, Count> images = {drawAdd(), drawSmallIcon(), drawAction(false),
                                                      drawAction(true), drawAnalysis()};
     return images[std::size_t(index)];
+}
+
+QImage programIcon(int size)
+{
+    return drawSmallIcon(size);
 }
 
 QString name(Index index)

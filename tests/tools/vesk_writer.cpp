@@ -8,6 +8,8 @@
 //   vesk_writer <dataDir> insert <n>  inserts n locations "writer <i>", prints "done <failures>"
 //   vesk_writer <dataDir> hold <ms>   holds the write lock for ms milliseconds inside
 //                                     a transaction that adds the location "held"
+//   vesk_writer <dataDir> restore <a> <b>  restores copy a, then b, then a ... as "Restore
+//                                     from backup" does, until killed; prints "restored <n>"
 //   vesk_writer <dataDir> idle        keeps the database open until standard input ends
 //
 // Every mode above first prints "open" or "refused". The modes below open VESK.db
@@ -20,6 +22,8 @@
 //                                     earlier VESK did, adds the location "legacy",
 //                                     prints "open" and holds it until standard input ends
 #include "app/core/Bootstrap.h"
+#include "backup/core/AutoBackup.h"
+#include "backup/core/Restore.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -29,6 +33,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +84,25 @@ QByteArray pictureBytes(qint64 i)
         if (insert("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)",
                    {QString("picture %1").arg(i), pictureBytes(i), board}, &picture))
             say("confirmed PICTURE " + QByteArray::number(picture));
+    }
+}
+
+// The steps of a restore, without the windows: stage and check, keep the current
+// collection, close, replace, open again.
+[[noreturn]] void restoreInTurn(const QString& dataDir, const QStringList& copies)
+{
+    for (qint64 i = 0;; ++i) {
+        const Backup::CopyResult staged = Restore::stage(copies[i % 2], dataDir);
+        const bool kept = AutoBackup::takeCopy(dataDir).outcome == AutoBackup::Outcome::Written;
+        Bootstrap::closeDatabase();
+        const bool replaced = staged.outcome == Backup::Outcome::Written && kept &&
+                              Restore::replace(dataDir, !staged.copy.current()) == Restore::Outcome::Replaced;
+        if (!Bootstrap::openDatabase(dataDir)) {
+            say("refused");
+            std::_Exit(1);
+        }
+        Bootstrap::prepareSchema(dataDir);
+        say(replaced ? "restored " + QByteArray::number(i) : "failed " + QByteArray::number(i));
     }
 }
 
@@ -153,6 +177,8 @@ int main(int argc, char* argv[])
         save();
     if (mode == "compact")
         compact();
+    if (mode == "restore")
+        restoreInTurn(args[1], args.mid(3, 2));
     if (mode == "insert") {
         int failures = 0;
         const int n = args.value(3).toInt();

@@ -447,10 +447,10 @@ bool makeInStep(QString* error)
 void finish()
 {
     IndexState& s = state();
-    if (!s.open)
-        return;
     QSqlDatabase db = session();
-    if (sync(nullptr) && s.watched && handleOf(db) == s.watched) {
+    // An index that could not be opened or brought in step may still hold its
+    // connection, with VESK.db attached; it is closed all the same.
+    if (s.open && sync(nullptr) && s.watched && handleOf(db) == s.watched) {
         // With the log moved into the file, closing the session writes nothing more,
         // so the stamp taken now is the one the next start finds. Another VESK
         // reading at this moment may keep the log; the wait for it stays short.

@@ -1,0 +1,223 @@
+#include "backup/core/AutoBackup.h"
+
+#include "app/core/Bootstrap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kStampFormat[] = "yyyy-MM-dd-HH-mm-ss";
+constexpr char kChangedNote[] = ".changed";
+
+const QRegularExpression& namePattern()
+{
+    static const QRegularExpression re(R"(^VESK-(\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2})(?:-(\d+))?\.db$)");
+    return re;
+}
+
+QByteArray g_notePath;
+sqlite3* g_watched = nullptr;
+
+void touch(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+int noteCommit(void*)
+{
+    if (::access(g_notePath.constData(), F_OK) != 0)
+        touch(g_notePath);
+    return 0;
+}
+
+sqlite3* sessionHandle()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString notePath(const QString& dataDir)
+{
+    return AutoBackup::directory(dataDir) + "/" + kChangedNote;
+}
+
+// What a start killed in the middle of a copy left; a copy under way in another
+// VESK is younger than this.
+void removeStaleParts(const QString& dir)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    const QFileInfoList parts =
+        QDir(dir).entryInfoList({".VESK-*.part*"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : parts)
+        if (f.lastModified() < before)
+            QFile::remove(f.absoluteFilePath());
+}
+
+qint64 databaseBytes(const QString& dataDir)
+{
+    const QString db = dataDir + "/" + Bootstrap::kDatabaseFile;
+    // Sizes from the directory entries: the files themselves are never opened here.
+    return QFileInfo(db).size() + QFileInfo(db + "-wal").size();
+}
+
+} // namespace
+
+namespace AutoBackup {
+
+QString directory(const QString& dataDir)
+{
+    return dataDir + "/backup/auto";
+}
+
+QString fileName(const QDateTime& taken, int sequence)
+{
+    QString name = "VESK-" + taken.toString(kStampFormat);
+    if (sequence > 1)
+        name += "-" + QString::number(sequence);
+    return name + ".db";
+}
+
+QList<Copy> copies(const QString& dir)
+{
+    QList<Copy> found;
+    const QFileInfoList files = QDir(dir).entryInfoList({"VESK-*.db"}, QDir::Files);
+    for (const QFileInfo& f : files) {
+        const QRegularExpressionMatch m = namePattern().match(f.fileName());
+        if (!m.hasMatch())
+            continue;
+        Copy c;
+        c.path = f.absoluteFilePath();
+        c.taken = QDateTime::fromString(m.captured(1), kStampFormat);
+        c.sequence = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+        c.bytes = f.size();
+        if (c.taken.isValid())
+            found << c;
+    }
+    std::sort(found.begin(), found.end(), [](const Copy& a, const Copy& b) {
+        return a.taken != b.taken ? a.taken > b.taken : a.sequence > b.sequence;
+    });
+    return found;
+}
+
+QStringList rotate(const QString& dir, const QString& spared)
+{
+    QStringList removed;
+    const QString keep = QFileInfo(spared).absoluteFilePath();
+    const QList<Copy> all = copies(dir);
+    for (qsizetype i = kKept; i < all.size(); ++i)
+        if (all[i].path != keep && QFile::remove(all[i].path))
+            removed << all[i].path;
+    return removed;
+}
+
+bool enoughSpace(qint64 freeBytes, qint64 databaseBytes)
+{
+    return freeBytes >= 2 * databaseBytes;
+}
+
+Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options, const QString& spared)
+{
+    Result result;
+    const QString dir = directory(dataDir);
+    if (!Bootstrap::makeDirectory(dir)) {
+        result.copy.failure = Backup::Failure::Write;
+        return result;
+    }
+    removeStaleParts(dir);
+    const QDateTime now = QDateTime::currentDateTime();
+    int sequence = 1;
+    while (QFileInfo::exists(dir + "/" + fileName(now, sequence)))
+        ++sequence;
+    result.path = dir + "/" + fileName(now, sequence);
+
+    // The note goes before the snapshot is taken: a change committed while the
+    // copy runs notes itself again and is copied next time.
+    const QString note = notePath(dataDir);
+    const bool noted = QFile::remove(note);
+    result.copy = Backup::copyDatabase(dataDir + "/" + Bootstrap::kDatabaseFile, result.path, options);
+    switch (result.copy.outcome) {
+    case Backup::Outcome::Written:
+        result.outcome = Outcome::Written;
+        // Only now that the new copy passed its check may older ones go.
+        rotate(dir, spared);
+        break;
+    case Backup::Outcome::Cancelled:
+        result.outcome = Outcome::Cancelled;
+        break;
+    case Backup::Outcome::Failed:
+        result.outcome = Outcome::Failed;
+        break;
+    }
+    if (result.outcome != Outcome::Written && noted)
+        touch(QFile::encodeName(note));
+    return result;
+}
+
+Result copyAtExit(const QString& dataDir)
+{
+    stopWatching();
+    Result result;
+    result.outcome = Outcome::Unchanged;
+    if (!changedSinceLastCopy(dataDir))
+        return result;
+    const QString dir = directory(dataDir);
+    Bootstrap::makeDirectory(dir);
+    const QStorageInfo disk(dir);
+    if (!disk.isValid() || !enoughSpace(disk.bytesAvailable(), databaseBytes(dataDir))) {
+        result.outcome = Outcome::NoSpace;
+        return result;
+    }
+    return takeCopy(dataDir);
+}
+
+void watchChanges(const QString& dataDir)
+{
+    stopWatching();
+    sqlite3* db = sessionHandle();
+    if (!db)
+        return;
+    Bootstrap::makeDirectory(directory(dataDir));
+    g_notePath = QFile::encodeName(notePath(dataDir));
+    g_watched = db;
+    sqlite3_commit_hook(db, noteCommit, nullptr);
+}
+
+void stopWatching()
+{
+    // The session may have been closed and another opened since: only the
+    // connection that was watched is touched, and only while it is the session.
+    if (g_watched && g_watched == sessionHandle())
+        sqlite3_commit_hook(g_watched, nullptr, nullptr);
+    g_watched = nullptr;
+}
+
+bool changedSinceLastCopy(const QString& dataDir)
+{
+    return QFileInfo::exists(notePath(dataDir));
+}
+
+void markChanged(const QString& dataDir)
+{
+    Bootstrap::makeDirectory(directory(dataDir));
+    touch(QFile::encodeName(notePath(dataDir)));
+}
+
+} // namespace AutoBackup

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backup/core/BackupCopy.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The automatic copies in backup/auto of the data directory: one at exit when the
+// collection changed since the last one, one of the current collection before a
+// restore replaces it. The five newest are kept; older ones go only once a new
+// copy has passed its check. (The start-up copies backup/VESK.db.bck<N> are
+// another thing and are never touched here.)
+namespace AutoBackup {
+
+inline constexpr int kKept = 5;
+
+QString directory(const QString& dataDir);
+
+// "VESK-2026-12-20-23-28-49.db", and "-2", "-3" ... after it for further copies
+// in the same second.
+QString fileName(const QDateTime& taken, int sequence = 1);
+
+struct Copy
+{
+    QString path;
+    QDateTime taken;
+    int sequence = 1;
+    qint64 bytes = 0;
+};
+// The automatic copies in `dir`, newest first; other files are not listed.
+QList<Copy> copies(const QString& dir);
+
+// Removes all but the kKept newest copies, and never `spared` (the copy a restore
+// is taking its collection from); returns the paths removed.
+QStringList rotate(const QString& dir, const QString& spared = {});
+
+// An exit copy needs twice the database's size free, so that it never fills the disk.
+bool enoughSpace(qint64 freeBytes, qint64 databaseBytes);
+
+enum class Outcome { Written, Unchanged, NoSpace, Failed, Cancelled };
+struct Result
+{
+    Outcome outcome = Outcome::Failed;
+    QString path; // the copy written
+    Backup::CopyResult copy;
+};
+
+// Copies VESK.db of the data directory (in use or not) into a new automatic copy,
+// checked; then rotates. Needs no default session, so a worker thread may run it.
+Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options = {}, const QString& spared = {});
+
+// The copy at exit: only when the collection changed since the last automatic
+// copy and the disk has room; never says anything. Stops watching for changes.
+Result copyAtExit(const QString& dataDir);
+
+// Notes every commit of the default session, so that the exit copy knows the
+// collection changed (also across a crash: the note is a file).
+void watchChanges(const QString& dataDir);
+void stopWatching();
+bool changedSinceLastCopy(const QString& dataDir);
+void markChanged(const QString& dataDir);
+
+} // namespace AutoBackup

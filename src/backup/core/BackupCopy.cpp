@@ -1,0 +1,359 @@
+#include "backup/core/BackupCopy.h"
+
+#include "app/core/SessionGuard.h"
+#include "db/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+int g_pagesPerStep = 1024;
+std::function<void(qint64)> g_stepHook;
+
+QByteArray native(const QString& path)
+{
+    // Absolute, so that a chosen name never reads as an SQLite URI.
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath());
+}
+
+class Connection
+{
+public:
+    Connection(const QString& path, int flags)
+    {
+        m_rc = sqlite3_open_v2(native(path).constData(), &m_db, flags, nullptr);
+        if (m_rc == SQLITE_OK)
+            sqlite3_busy_timeout(m_db, SessionGuard::kBusyWaitMs);
+    }
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK; }
+    sqlite3* handle() const { return m_db; }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : sqlite3_errstr(m_rc); }
+    int close()
+    {
+        const int rc = m_db ? sqlite3_close(m_db) : SQLITE_OK;
+        m_db = nullptr;
+        return rc;
+    }
+
+    // Every row's first column of a statement without parameters; false when it failed.
+    bool rows(const char* sql, QStringList* out, int* code = nullptr) const
+    {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+                if (out)
+                    *out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        if (code)
+            *code = rc;
+        return rc == SQLITE_DONE;
+    }
+    QString value(const char* sql) const
+    {
+        QStringList out;
+        return rows(sql, &out) && !out.isEmpty() ? out.first() : QString();
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    int m_rc = SQLITE_ERROR;
+};
+
+void removeWithCompanions(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// A new, empty file beside the target that no one else has; SQLite takes it as a
+// new database.
+QString createPartFile(const QString& target, QString* error, bool* full)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString path = info.absolutePath() + "/." + info.fileName().left(180) + "." +
+                             QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) {
+            *full = errno == ENOSPC || errno == EDQUOT;
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+    }
+    *error = QString::fromLocal8Bit(std::strerror(EEXIST));
+    return {};
+}
+
+Backup::CopyResult failed(Backup::Failure failure, const QString& detail)
+{
+    Backup::CopyResult r;
+    r.outcome = Backup::Outcome::Failed;
+    r.failure = failure;
+    r.detail = detail;
+    return r;
+}
+
+Backup::Failure failureOf(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return Backup::Failure::Full;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Backup::Failure::Source;
+    default:
+        return Backup::Failure::Write;
+    }
+}
+
+// Pages from the source into the (empty) part file. In write-ahead logging the
+// whole copy reads one snapshot, which costs writers nothing. With a rollback
+// journal a held snapshot keeps writers waiting, so steps let them in between;
+// when their writes restart the copy twice, the snapshot is held after all.
+Backup::CopyResult copyPages(const QString& source, const QString& part, const Backup::CopyOptions& options)
+{
+    Connection src(source, SQLITE_OPEN_READONLY);
+    if (!src.ok())
+        return failed(Backup::Failure::Source, src.error());
+    Connection dst(part, SQLITE_OPEN_READWRITE);
+    if (!dst.ok())
+        return failed(Backup::Failure::Write, dst.error());
+    // A part file that is not yet checked needs no journal and no syncing of its own.
+    dst.rows("PRAGMA journal_mode=OFF", nullptr);
+    dst.rows("PRAGMA synchronous=OFF", nullptr);
+
+    int code = SQLITE_OK;
+    if (!src.rows("SELECT count(*) FROM sqlite_master", nullptr, &code))
+        return failed(Backup::Failure::Source, src.error());
+    bool held = false;
+    const auto hold = [&] {
+        held = src.rows("BEGIN", nullptr) && src.rows("SELECT count(*) FROM sqlite_master", nullptr);
+    };
+    if (src.value("PRAGMA journal_mode").compare("wal", Qt::CaseInsensitive) == 0)
+        hold();
+
+    sqlite3_backup* backup = sqlite3_backup_init(dst.handle(), "main", src.handle(), "main");
+    if (!backup)
+        return failed(Backup::Failure::Write, dst.error());
+    Backup::CopyResult result;
+    result.outcome = Backup::Outcome::Written;
+    int restarts = 0;
+    int busy = 0;
+    qint64 lastDone = 0;
+    for (;;) {
+        const int rc = sqlite3_backup_step(backup, g_pagesPerStep);
+        if (rc == SQLITE_DONE)
+            break;
+        // Each busy step has already waited as long as a write of the program
+        // would; a lock held for minutes is not let go of.
+        busy = rc == SQLITE_OK ? 0 : busy + 1;
+        if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || busy > 4) {
+            result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
+            break;
+        }
+        const qint64 total = sqlite3_backup_pagecount(backup);
+        const qint64 done = total - sqlite3_backup_remaining(backup);
+        if (done < lastDone && ++restarts >= 2 && !held)
+            hold();
+        lastDone = done;
+        if (rc != SQLITE_OK)
+            QThread::msleep(5);
+        if (g_stepHook)
+            g_stepHook(done);
+        if (options.progress && !options.progress(done, total)) {
+            result.outcome = Backup::Outcome::Cancelled;
+            break;
+        }
+    }
+    const int finish = sqlite3_backup_finish(backup);
+    if (result.outcome == Backup::Outcome::Written && finish != SQLITE_OK)
+        result = failed(failureOf(finish), QString::fromUtf8(sqlite3_errstr(finish)));
+    if (held)
+        src.rows("COMMIT", nullptr);
+    if (dst.close() != SQLITE_OK && result.outcome == Backup::Outcome::Written)
+        result = failed(Backup::Failure::Write, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
+    return result;
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+namespace Backup {
+
+bool Inspection::isCollection() const
+{
+    return sound && tables.contains("MAKER") && tables.contains("GAME") && tables.contains("PCB");
+}
+
+bool Inspection::complete() const
+{
+    return sound && tables.size() == int(schemaDefinition().size());
+}
+
+Inspection inspect(const QString& path)
+{
+    Inspection ins;
+    if (!QFileInfo(path).isFile()) {
+        ins.problem = QCoreApplication::translate("Backup", "not a file");
+        return ins;
+    }
+    Connection db(path, SQLITE_OPEN_READONLY);
+    if (!db.ok()) {
+        ins.problem = db.error();
+        return ins;
+    }
+    QStringList check;
+    int code = SQLITE_OK;
+    if (!db.rows("PRAGMA integrity_check", &check, &code)) {
+        ins.problem = db.error();
+        return ins;
+    }
+    ins.readable = true;
+    ins.sound = check == QStringList{"ok"};
+    if (!ins.sound) {
+        ins.problem = check.value(0);
+        return ins;
+    }
+    QStringList tableNames, indexNames;
+    db.rows("SELECT name FROM sqlite_master WHERE type = 'table'", &tableNames);
+    db.rows("SELECT name FROM sqlite_master WHERE type = 'index'", &indexNames);
+    const QSet<QString> tables(tableNames.begin(), tableNames.end());
+    const QSet<QString> indexes(indexNames.begin(), indexNames.end());
+    for (const TableDef& t : schemaDefinition()) {
+        if (!tables.contains(t.name)) {
+            ins.missing << t.name;
+            continue;
+        }
+        ins.tables << t.name;
+        // The names come from the schema definition, never from the file.
+        QStringList columns;
+        db.rows(QString("SELECT name FROM pragma_table_info('%1')").arg(t.name).toUtf8().constData(),
+                &columns);
+        for (const ColumnDef& c : t.columns) {
+            if (!columns.contains(c.name))
+                ins.missing << t.name + "." + c.name;
+            const QString index = "IDX_" + t.name + "$" + c.name;
+            if (c.indexed && !indexes.contains(index))
+                ins.missing << index;
+        }
+    }
+    if (tables.contains("PCB"))
+        ins.boards = db.value("SELECT count(*) FROM PCB").toLongLong();
+    ins.userVersion = db.value("PRAGMA user_version").toInt();
+    return ins;
+}
+
+qint64 boardsIn(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    Connection db(path, SQLITE_OPEN_READONLY);
+    QStringList count;
+    return db.ok() && db.rows("SELECT count(*) FROM PCB", &count) && !count.isEmpty()
+               ? count.first().toLongLong()
+               : -1;
+}
+
+CopyResult copyDatabase(const QString& source, const QString& target, const CopyOptions& options)
+{
+    const QString absTarget = QFileInfo(target).absoluteFilePath();
+    QString error;
+    bool full = false;
+    const QString part = createPartFile(absTarget, &error, &full);
+    if (part.isEmpty())
+        return failed(full ? Failure::Full : Failure::Write, error);
+
+    CopyResult result = copyPages(source, part, options);
+    if (result.outcome == Outcome::Written) {
+        // A copy of a collection in write-ahead logging says so in its header; a
+        // copy is one file, so it is turned back to a rollback journal.
+        Connection db(part, SQLITE_OPEN_READWRITE);
+        if (!db.ok() || db.value("PRAGMA journal_mode=DELETE").compare("delete", Qt::CaseInsensitive) != 0)
+            result = failed(Failure::Write, db.error());
+    }
+    if (result.outcome == Outcome::Written) {
+        result.copy = inspect(part);
+        const bool passes =
+            options.check == Check::AllTables ? result.copy.complete() : result.copy.isCollection();
+        if (!passes) {
+            const Inspection found = result.copy;
+            result = failed(Failure::Check, found.problem);
+            result.copy = found;
+        }
+    }
+    if (result.outcome == Outcome::Written && !syncPath(part))
+        result = failed(errno == ENOSPC ? Failure::Full : Failure::Write, errnoText());
+    if (result.outcome == Outcome::Written &&
+        ::rename(QFile::encodeName(part).constData(), QFile::encodeName(absTarget).constData()) != 0)
+        result = failed(Failure::Write, errnoText());
+    if (result.outcome != Outcome::Written) {
+        removeWithCompanions(part);
+        return result;
+    }
+    syncPath(QFileInfo(absTarget).absolutePath());
+    result.bytes = QFileInfo(absTarget).size();
+    return result;
+}
+
+bool targetAllowed(const QString& target, const QString& dataDir)
+{
+    const QString data = QFileInfo(dataDir).canonicalFilePath();
+    if (data.isEmpty())
+        return true;
+    // The folder the copy goes to, with links resolved; a link at the target's
+    // place would be replaced, not followed.
+    QString folder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QFileInfo(target).absolutePath());
+    return folder != data && !folder.startsWith(data + "/");
+}
+
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
+}
+
+void setPagesPerStep(int pages)
+{
+    g_pagesPerStep = pages > 0 ? pages : 1024;
+}
+
+void setStepHook(std::function<void(qint64)> hook)
+{
+    g_stepHook = std::move(hook);
+}
+
+} // namespace Backup

@@ -1,0 +1,110 @@
+#include "backup/core/Restore.h"
+
+#include "app/core/Bootstrap.h"
+#include "backup/core/AutoBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Every VESK holds a shared lock on the data directory while its session is
+// open; an exclusive one, taken without waiting, says no other VESK is there,
+// and keeps one that starts now waiting until the new collection is in place.
+class DirectoryLock
+{
+public:
+    explicit DirectoryLock(const QString& dataDir)
+    {
+        m_fd = ::open(QFile::encodeName(dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~DirectoryLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+bool holdsBytes(const QString& path)
+{
+    return QFileInfo(path).size() > 0;
+}
+
+} // namespace
+
+namespace Restore {
+
+QString stagedPath(const QString& dataDir)
+{
+    return dataDir + "/" + kStagedFile;
+}
+
+Backup::CopyResult stage(const QString& chosen, const QString& dataDir, const Backup::CopyOptions& options)
+{
+    // What a restore killed while staging left behind.
+    const QStringList parts = QDir(dataDir).entryList({QString(".%1.*.part*").arg(kStagedFile)},
+                                                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& part : parts)
+        QFile::remove(dataDir + "/" + part);
+    Backup::CopyOptions staged = options;
+    staged.check = Backup::Check::Collection;
+    return Backup::copyDatabase(chosen, stagedPath(dataDir), staged);
+}
+
+void discard(const QString& dataDir)
+{
+    QFile::remove(stagedPath(dataDir));
+}
+
+Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
+{
+    const QString staged = stagedPath(dataDir);
+    const QString database = dataDir + "/" + Bootstrap::kDatabaseFile;
+    if (!QFileInfo(staged).isFile()) {
+        if (detail)
+            *detail = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return Outcome::Failed;
+    }
+    DirectoryLock lock(dataDir);
+    if (!lock.held())
+        return Outcome::OtherProgram;
+    if (holdsBytes(database + "-wal") || holdsBytes(database + "-journal"))
+        return Outcome::Leftovers;
+    // Empty ones and the index of a log no one has open mean nothing, but the
+    // new file must not meet them.
+    for (const char* suffix : {"-wal", "-journal", "-shm"})
+        QFile::remove(database + QLatin1String(suffix));
+
+    if (upgradeDue) {
+        // Before the rename: a crash between the two leaves the old collection
+        // with one harmless extra upgrade at the next start.
+        const QString schema = dataDir + "/schema";
+        QFile::remove(schema + "/U_script.sql");
+        QFile::remove(schema + "/A_script.sql");
+        Backup::syncPath(schema);
+    }
+    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(database).constData()) != 0) {
+        if (detail)
+            *detail = QString::fromLocal8Bit(std::strerror(errno));
+        return Outcome::Failed;
+    }
+    Backup::syncPath(dataDir);
+    // The restored collection is not the last automatic copy.
+    AutoBackup::markChanged(dataDir);
+    return Outcome::Replaced;
+}
+
+} // namespace Restore

@@ -1,0 +1,84 @@
+// The Debian package: cpack builds it from the build tree; it holds the program,
+// the desktop entry, the icons and the metadata under /usr and depends on the
+// libraries dpkg-shlibdeps found, plus Qt's SQLite driver, all of which apt finds.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kWaitMs = 240000;
+
+QString buildDir()
+{
+    return QFileInfo(VESK_PROGRAM).absolutePath();
+}
+
+QString output(const QString& program, const QStringList& args, int* code)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    *code = p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+} // namespace
+
+class TestPackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void buildsTheDebianPackage()
+    {
+        QTemporaryDir out;
+        int code = 0;
+        const QString log = output(
+            "cpack", {"-G", "DEB", "--config", buildDir() + "/CPackConfig.cmake", "-B", out.path()}, &code);
+        QVERIFY2(code == 0, qPrintable(log));
+        const QStringList debs = QDir(out.path()).entryList({"vesk_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.path() + "/" + debs.first();
+        QVERIFY(debs.first().startsWith("vesk_1.1"));
+
+        const QString listing = output("dpkg-deb", {"-c", deb}, &code);
+        QCOMPARE(code, 0);
+        QStringList files;
+        for (const QString& line : listing.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith('d'))
+                files << line.section(' ', -1);
+        files.sort();
+        QCOMPARE(files, QStringList({"./usr/bin/VESK", "./usr/share/applications/vesk.desktop",
+                                     "./usr/share/icons/hicolor/128x128/apps/vesk.png",
+                                     "./usr/share/icons/hicolor/16x16/apps/vesk.png",
+                                     "./usr/share/icons/hicolor/256x256/apps/vesk.png",
+                                     "./usr/share/icons/hicolor/32x32/apps/vesk.png",
+                                     "./usr/share/icons/hicolor/48x48/apps/vesk.png",
+                                     "./usr/share/metainfo/io.github.orvant.vesk.metainfo.xml"}));
+
+        QCOMPARE(output("dpkg-deb", {"-f", deb, "Package"}, &code).trimmed(), QString("vesk"));
+        QCOMPARE(output("dpkg-deb", {"-f", deb, "Version"}, &code).trimmed(), QString("1.1"));
+        const QString depends = output("dpkg-deb", {"-f", deb, "Depends"}, &code).trimmed();
+        QCOMPARE(code, 0);
+        QStringList names;
+        for (const QString& d : depends.split(',', Qt::SkipEmptyParts))
+            names << d.trimmed().section(' ', 0, 0);
+        for (const char* needed : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                                   "libqt6sql6", "libqt6sql6-sqlite", "libsqlite3-0"})
+            QVERIFY2(names.contains(needed), qPrintable(depends));
+        // Versions from the symbols files, not guessed.
+        QVERIFY2(QRegularExpression(R"(libc6 \(>= [0-9.]+\))").match(depends).hasMatch(),
+                 qPrintable(depends));
+
+        // apt finds every dependency on this system (simulated: nothing is installed).
+        const QString apt =
+            output("apt-get", {"install", "--simulate", "--no-install-recommends", deb}, &code);
+        QVERIFY2(code == 0 && apt.contains("Inst vesk (1.1"), qPrintable(apt));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "test_package.moc"
