@@ -1,6 +1,7 @@
 #include "app/VESK.h"
 
 #include "app/AboutDlg.h"
+#include "catalogue/ImportGamesDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "lists/GameDlg.h"
@@ -63,6 +64,7 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Import games…")), &QAction::triggered, this, &VESK::openImportGames);
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);
 }
@@ -84,7 +86,8 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(
+            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -103,15 +106,46 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers() { openDialog<MakerDlg>(); }
-void VESK::openGames() { openDialog<GameDlg>(); }
-void VESK::openLocations() { openDialog<LocationsDlg>(); }
-void VESK::openOrigins() { openDialog<OriginsDlg>(); }
-void VESK::openPinouts() { openDialog<PinoutsDlg>(); }
-void VESK::openPcbList() { openDialog<PcbsDlg>(); }
-void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
-void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
-void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
+void VESK::openManufacturers()
+{
+    openDialog<MakerDlg>();
+}
+void VESK::openGames()
+{
+    openDialog<GameDlg>();
+}
+void VESK::openLocations()
+{
+    openDialog<LocationsDlg>();
+}
+void VESK::openOrigins()
+{
+    openDialog<OriginsDlg>();
+}
+void VESK::openPinouts()
+{
+    openDialog<PinoutsDlg>();
+}
+void VESK::openPcbList()
+{
+    openDialog<PcbsDlg>();
+}
+void VESK::openPcbFaults()
+{
+    openDialog<PcbFaultDlg>();
+}
+void VESK::openPcbStates()
+{
+    openDialog<PcbStateDlg>();
+}
+void VESK::openPcbTypes()
+{
+    openDialog<PcbTypeDlg>();
+}
+void VESK::openImportGames()
+{
+    openDialog<ImportGamesDlg>();
+}
 
 void VESK::openAbout()
 {

@@ -7,7 +7,8 @@
 class QAction;
 
 // The main window's layout: a client area of 320 x 200 units and no controls.
-struct WithVESKLayout {
+struct WithVESKLayout
+{
     static constexpr QSize kSize{320, 200};
 };
 
@@ -47,6 +48,7 @@ private:
     void openPcbStates();
     void openPcbTypes();
     void openAbout();
+    void openImportGames();
 
     template <class Dialog> void openDialog()
     {

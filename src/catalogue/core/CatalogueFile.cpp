@@ -145,38 +145,14 @@ bool Writer::begin(QString* error)
             discard();
             return false;
         }
-    if (QFileInfo::exists(m_path)) {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        QSqlQuery q(db);
-        q.prepare("attach database ? as old");
-        q.addBindValue(m_path);
-        const QString unreadable = tr("The ROM catalogue %1 can't be read, so it can't be added to; move it "
-                                      "away and import again.")
-                                       .arg(m_path);
-        if (!q.exec()) {
-            if (error)
-                *error = unreadable;
-            discard();
-            return false;
-        }
-        QSqlQuery copy(db);
-        copy.prepare("insert into MACHINE (ID, SOURCE, NAME, DESCRIPTION, MAKER, YEAR, CLONEOF) select ID, "
-                     "SOURCE, NAME, DESCRIPTION, MAKER, YEAR, CLONEOF from old.MACHINE where SOURCE <> ?");
-        copy.addBindValue(m_source);
-        const bool copied =
-            copy.exec() &&
-            copy.exec(
-                "insert into ROM (ID, MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS) select ID, MACHINE_ID, "
-                "NAME, SIZE, CRC32, SHA1, STATUS from old.ROM where MACHINE_ID in (select ID from "
-                "main.MACHINE)");
-        copy = QSqlQuery();
-        QSqlQuery(db).exec("detach database old");
-        if (!copied) {
-            if (error)
-                *error = unreadable;
-            discard();
-            return false;
-        }
+    if (QFileInfo::exists(m_path) && !copyOtherSources()) {
+        if (error)
+            *error =
+                tr("The ROM catalogue %1 can't be read, so it can't be added to; move it away and import "
+                   "again.")
+                    .arg(m_path);
+        discard();
+        return false;
     }
     if (sqlite3_prepare_v2(m_db,
                            "insert into MACHINE (SOURCE, NAME, DESCRIPTION, MAKER, YEAR, CLONEOF) values "
@@ -188,6 +164,28 @@ bool Writer::begin(QString* error)
                            -1, &m_rom, nullptr) != SQLITE_OK)
         return failed(sqliteError());
     return true;
+}
+
+bool Writer::copyOtherSources()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    q.prepare("attach database ? as old");
+    q.addBindValue(m_path);
+    if (!q.exec())
+        return false;
+    q.prepare(
+        "insert into MACHINE (ID, SOURCE, NAME, DESCRIPTION, MAKER, YEAR, CLONEOF) select ID, SOURCE, NAME, "
+        "DESCRIPTION, MAKER, YEAR, CLONEOF from old.MACHINE where SOURCE <> ?");
+    q.addBindValue(m_source);
+    const bool copied =
+        q.exec() &&
+        q.exec("insert into ROM (ID, MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS) select ID, "
+               "MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS from old.ROM where MACHINE_ID in (select "
+               "ID from main.MACHINE)");
+    q.finish();
+    q.exec("detach database old");
+    return copied;
 }
 
 bool Writer::add(const Machine& m, QString* error)

@@ -52,6 +52,7 @@ public:
 
 private:
     bool exec(const char* sql, QString* error);
+    bool copyOtherSources();
     QString sqliteError() const;
     void close();
 
