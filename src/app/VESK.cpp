@@ -86,8 +86,7 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(
-            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -106,46 +105,16 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers()
-{
-    openDialog<MakerDlg>();
-}
-void VESK::openGames()
-{
-    openDialog<GameDlg>();
-}
-void VESK::openLocations()
-{
-    openDialog<LocationsDlg>();
-}
-void VESK::openOrigins()
-{
-    openDialog<OriginsDlg>();
-}
-void VESK::openPinouts()
-{
-    openDialog<PinoutsDlg>();
-}
-void VESK::openPcbList()
-{
-    openDialog<PcbsDlg>();
-}
-void VESK::openPcbFaults()
-{
-    openDialog<PcbFaultDlg>();
-}
-void VESK::openPcbStates()
-{
-    openDialog<PcbStateDlg>();
-}
-void VESK::openPcbTypes()
-{
-    openDialog<PcbTypeDlg>();
-}
-void VESK::openImportGames()
-{
-    openDialog<ImportGamesDlg>();
-}
+void VESK::openManufacturers() { openDialog<MakerDlg>(); }
+void VESK::openGames() { openDialog<GameDlg>(); }
+void VESK::openLocations() { openDialog<LocationsDlg>(); }
+void VESK::openOrigins() { openDialog<OriginsDlg>(); }
+void VESK::openPinouts() { openDialog<PinoutsDlg>(); }
+void VESK::openPcbList() { openDialog<PcbsDlg>(); }
+void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
+void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
+void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
+void VESK::openImportGames() { openDialog<ImportGamesDlg>(); }
 
 void VESK::openAbout()
 {

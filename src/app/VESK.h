@@ -7,8 +7,7 @@
 class QAction;
 
 // The main window's layout: a client area of 320 x 200 units and no controls.
-struct WithVESKLayout
-{
+struct WithVESKLayout {
     static constexpr QSize kSize{320, 200};
 };
 
