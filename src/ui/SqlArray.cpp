@@ -151,13 +151,16 @@ bool SqlArray::query()
     if (!m_orderBy.isEmpty())
         statement += " order by " + m_orderBy;
     QSqlQuery q;
+    // Rows are read once, in order: a forward-only query keeps no copy of them.
+    q.setForwardOnly(true);
     std::vector<QVariantList> rows;
     const bool ok = q.exec(statement);
     while (ok && q.next()) {
         QVariantList row;
+        row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i)
             row << q.value(i);
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     m_filteredOut.clear();
     partition(rows);

@@ -2,9 +2,9 @@
 
 #include "ui/SqlArray.h"
 #include "ui/core/Convert.h"
+#include "ui/core/KeyedListModel.h"
 
 #include <QAbstractTableModel>
-#include <QCollator>
 #include <algorithm>
 #include <vector>
 
@@ -77,25 +77,27 @@ public:
     void sortRows(int viewColumn, Qt::SortOrder order)
     {
         emit layoutAboutToBeChanged();
-        std::vector<QString> keys;
+        std::vector<QByteArray> keys;
+        std::vector<bool> empty;
         std::vector<int> order_(rows.size());
+        keys.reserve(rows.size());
         for (int i = 0; i < int(rows.size()); ++i) {
-            keys.push_back(shown(i, viewColumn).toString());
+            const QString text = shown(i, viewColumn).toString();
+            empty.push_back(text.isEmpty());
+            keys.push_back(TextSearch::sortKey(text));
             order_[i] = i;
         }
-        QCollator collator;
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        // Empty texts first when ascending, whatever the collation does with them.
+        // Empty texts first when ascending, whatever their keys.
         auto less = [&](int a, int b) {
-            const QString& x = keys[a];
-            const QString& y = keys[b];
-            if (x.isEmpty() || y.isEmpty())
-                return x.isEmpty() && !y.isEmpty();
-            return collator.compare(x, y) < 0;
+            if (empty[a] || empty[b])
+                return empty[a] && !empty[b];
+            return keys[a] < keys[b];
         };
-        std::stable_sort(order_.begin(), order_.end(),
-                         [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); });
+        auto before_ = [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); };
+        // The rows come in the statement's order, which for a list read by name is
+        // mostly this one already: checking costs one pass, sorting many.
+        if (!std::is_sorted(order_.begin(), order_.end(), before_))
+            std::stable_sort(order_.begin(), order_.end(), before_);
         std::vector<QVariantList> sorted;
         for (int i : order_)
             sorted.push_back(rows[i]);

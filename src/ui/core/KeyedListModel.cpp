@@ -35,6 +35,39 @@ bool matches(const QString& folded, const QStringList& words)
     return true;
 }
 
+QByteArray sortKey(QStringView text)
+{
+    const QString folded = fold(text);
+    QByteArray key;
+    key.reserve(folded.size() * 3);
+    auto put = [&key](char kind, char16_t c) {
+        key += kind;
+        key += char(c >> 8);
+        key += char(c & 0xff);
+    };
+    for (qsizetype i = 0; i < folded.size();) {
+        const QChar c = folded.at(i);
+        if (c.isDigit()) {
+            qsizetype end = i;
+            while (end < folded.size() && folded.at(end).isDigit())
+                ++end;
+            qsizetype start = i;
+            while (start + 1 < end && folded.at(start).digitValue() == 0)
+                ++start;
+            // A longer number is a larger one; equal lengths compare digit by digit.
+            key += '\x02';
+            key += char(std::min<qsizetype>(end - start, 255));
+            for (qsizetype d = start; d < end; ++d)
+                key += char('0' + folded.at(d).digitValue());
+            i = end;
+            continue;
+        }
+        put(c.isLetter() ? '\x03' : '\x01', c.unicode());
+        ++i;
+    }
+    return key;
+}
+
 } // namespace TextSearch
 
 namespace {

@@ -15,6 +15,10 @@ QString fold(QStringView text);
 // The folded words of what was typed.
 QStringList words(const QString& typed);
 bool matches(const QString& folded, const QStringList& words);
+// A key whose byte order is the order a list sorts texts in: letter case and
+// accents aside, numbers by their value, punctuation before digits before
+// letters. Built once per text, it makes sorting tens of thousands of rows cheap.
+QByteArray sortKey(QStringView text);
 
 } // namespace TextSearch
 
