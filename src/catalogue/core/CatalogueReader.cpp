@@ -106,7 +106,7 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
     qint64 fedTotal = 0;
     bool readFailed = false;
     auto feed = [&] {
-        const QByteArray chunk = file.read(1 << 20);
+        const QByteArray chunk = file.read(64 * 1024);
         if (chunk.isEmpty()) {
             readFailed = file.error() != QFileDevice::NoError;
             return false;
