@@ -109,7 +109,7 @@ bool writeMameCatalogue(const QString& path, const CatalogueShape& shape)
             out += "\t\t<input players=\"2\" coins=\"" + QByteArray::number(h % 5 == 0 ? 0 : 2) +
                    "\">\n\t\t\t<control type=\"joy\" player=\"1\" ways=\"4\"/>\n"
                    "\t\t\t<control type=\"joy\" player=\"2\" ways=\"4\"/>\n\t\t</input>\n";
-            for (int d = 0; d < 10; ++d) {
+            for (int d = 0; d < 12; ++d) {
                 out += "\t\t<dipswitch name=\"Switch " + QByteArray::number(d) + "\" tag=\"DSW" +
                        QByteArray::number(d / 2) +
                        "\" mask=\"3\">\n"
@@ -121,7 +121,7 @@ bool writeMameCatalogue(const QString& path, const CatalogueShape& shape)
                        "\t\t\t<dipvalue name=\"Free Play\" value=\"0\"/>\n"
                        "\t\t</dipswitch>\n";
             }
-            for (int p = 0; p < 8; ++p)
+            for (int p = 0; p < 10; ++p)
                 out += "\t\t<port tag=\":IN" + QByteArray::number(p) + "\">\n\t\t\t<analog mask=\"" +
                        QByteArray::number(1 << p) + "\"/>\n\t\t</port>\n";
             out += "\t\t<driver status=\"good\" emulation=\"good\" savestate=\"supported\"/>\n";
