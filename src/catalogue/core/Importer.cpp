@@ -11,6 +11,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -132,18 +136,80 @@ bool wanted(const Machine& m, const ImportOptions& options, bool fileHasInputs)
     return !(options.leaveOutClones && m.isClone());
 }
 
-ImportResult importFile(const QString& path, const ImportOptions& options, bool fileHasInputs,
-                        const QString& databasePath, const QString& cataloguePath, const Progress& progress)
+namespace {
+
+// Machines on their way from the reading thread to the writing one. Parsing and
+// writing each take a good part of an import; side by side, the import takes
+// little longer than the reading alone. Bounded, so memory stays small.
+class Pipe
 {
-    ImportResult result;
-    Session session(databasePath);
-    if (!session.begin()) {
-        result.error = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
-        return result;
+public:
+    // False once the writer gave up.
+    bool push(Machine&& m)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_queue.size() < kMax || m_failed; });
+        if (m_failed)
+            return false;
+        m_queue.push_back(std::move(m));
+        m_changed.notify_all();
+        return true;
+    }
+    // False at the end of the machines, or when the reading was abandoned.
+    bool pop(Machine& m)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_queue.empty() || m_ended; });
+        if (m_abandoned || m_queue.empty())
+            return false;
+        m = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+    void end(bool abandoned)
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_abandoned = abandoned;
+        m_changed.notify_all();
+    }
+    void fail()
+    {
+        std::lock_guard lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
+    }
+    bool abandoned()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_abandoned;
     }
 
-    // What is there already. The first of two makers of the same name (which only
-    // edits that bypass the duplicate check can make) is the one games go to.
+private:
+    static constexpr size_t kMax = 256;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Machine> m_queue;
+    bool m_ended = false;
+    bool m_abandoned = false;
+    bool m_failed = false;
+};
+
+// Everything that writes: both connections live on the writing thread.
+void writeMachines(Pipe& pipe, const QString& source, const QString& databasePath,
+                   const QString& cataloguePath, ImportResult& result, QString& failure)
+{
+    auto fail = [&](const QString& why) {
+        failure = why;
+        pipe.fail();
+    };
+    Session session(databasePath);
+    if (!session.begin())
+        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+
+    // What is there already. Of two makers of the same name (which only edits that
+    // bypass the duplicate check can make) the first is the one games go to.
     QHash<QString, qint64> makers;
     QSet<GameKey> games;
     {
@@ -162,74 +228,89 @@ ImportResult importFile(const QString& path, const ImportOptions& options, bool 
     QSet<QString> makersSeen;
     QSet<GameKey> gamesSeen;
 
-    Writer catalogue(cataloguePath, sourceName(path));
-    if (!catalogue.begin(&result.error))
-        return result;
+    Writer catalogue(cataloguePath, source);
+    QString why;
+    if (!catalogue.begin(&why))
+        return fail(why);
 
-    QString failure;
-    const ReadResult read = Catalogue::read(
-        path,
-        [&](const Machine& m) {
-            if (!wanted(m, options, fileHasInputs))
-                return true;
-            qint64 makerId = 0;
-            if (!m.maker.isEmpty()) {
-                auto it = makers.constFind(m.maker);
-                if (it != makers.constEnd()) {
-                    makerId = it.value();
-                } else {
-                    makerId = session.insertMaker(m.maker);
-                    if (makerId <= 0) {
-                        failure =
-                            tr("The database %1 can't be written: %2").arg(databasePath, session.error());
-                        return false;
-                    }
-                    makers.insert(m.maker, makerId);
-                }
-                makersSeen.insert(m.maker);
+    Machine m;
+    while (pipe.pop(m)) {
+        qint64 makerId = 0;
+        if (!m.maker.isEmpty()) {
+            auto it = makers.constFind(m.maker);
+            if (it != makers.constEnd()) {
+                makerId = it.value();
+            } else {
+                makerId = session.insertMaker(m.maker);
+                if (makerId <= 0)
+                    return fail(
+                        tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+                makers.insert(m.maker, makerId);
             }
-            const GameKey key{makerId, m.description};
-            if (!games.contains(key)) {
-                if (session.insertGame(makerId, m.description) <= 0) {
-                    failure = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
-                    return false;
-                }
-                games.insert(key);
-            }
-            gamesSeen.insert(key);
-            if (!catalogue.add(m, &failure))
-                return false;
-            ++result.machinesImported;
-            result.roms += qint64(m.roms.size());
-            return true;
-        },
-        progress);
-
-    result.machinesRead = read.machines;
-    if (read.cancelled) {
-        result.cancelled = true;
-        return result;
+            makersSeen.insert(m.maker);
+        }
+        const GameKey key{makerId, m.description};
+        if (!games.contains(key)) {
+            if (session.insertGame(makerId, m.description) <= 0)
+                return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+            games.insert(key);
+        }
+        gamesSeen.insert(key);
+        if (!catalogue.add(m, &why))
+            return fail(why);
+        ++result.machinesImported;
+        result.roms += qint64(m.roms.size());
     }
-    if (!read.ok) {
-        result.error = read.error.isEmpty() ? failure : read.error;
-        return result;
-    }
-    if (!catalogue.finish(&result.error))
-        return result;
-    if (!session.commit()) {
-        result.error = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
-        return result;
-    }
-    // VESK.db holds the games now; a catalogue that cannot be put in place is said
-    // so, the games stay.
-    if (!catalogue.install(&result.error))
-        return result;
-
+    // Cancelled, or the file was refused: the session rolls back, the new
+    // catalogue is removed.
+    if (pipe.abandoned())
+        return;
+    if (!catalogue.finish(&why))
+        return fail(why);
+    if (!session.commit())
+        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+    // VESK.db holds the games now; a catalogue that cannot be put in place is
+    // said so, the games stay.
+    if (!catalogue.install(&why))
+        return fail(why);
     for (const QString& name : makersSeen)
         ++(makersBefore.contains(name) ? result.makersKnown : result.makersAdded);
     for (const GameKey& key : gamesSeen)
         ++(gamesBefore.contains(key) ? result.gamesKnown : result.gamesAdded);
     result.ok = true;
+}
+
+} // namespace
+
+ImportResult importFile(const QString& path, const ImportOptions& options, bool fileHasInputs,
+                        const QString& databasePath, const QString& cataloguePath, const Progress& progress)
+{
+    ImportResult result;
+    QString failure;
+    Pipe pipe;
+    std::thread writer(writeMachines, std::ref(pipe), sourceName(path), databasePath, cataloguePath,
+                       std::ref(result), std::ref(failure));
+    const ReadResult read = Catalogue::read(
+        path,
+        [&](const Machine& m) {
+            if (!wanted(m, options, fileHasInputs))
+                return true;
+            return pipe.push(Machine(m));
+        },
+        progress);
+    pipe.end(!read.ok || read.cancelled);
+    writer.join();
+
+    result.machinesRead = read.machines;
+    if (read.cancelled) {
+        result.ok = false;
+        result.cancelled = true;
+    } else if (!read.ok) {
+        result.ok = false;
+        result.error = read.error.isEmpty() ? failure : read.error;
+    } else if (!result.ok) {
+        result.error = failure;
+    }
     return result;
 }
 
