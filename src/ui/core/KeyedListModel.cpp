@@ -37,34 +37,48 @@ bool matches(const QString& folded, const QStringList& words)
 
 QByteArray sortKey(QStringView text)
 {
-    const QString folded = fold(text);
-    QByteArray key;
-    key.reserve(folded.size() * 3);
-    auto put = [&key](char kind, char16_t c) {
-        key += kind;
-        key += char(c >> 8);
-        key += char(c & 0xff);
-    };
-    for (qsizetype i = 0; i < folded.size();) {
-        const QChar c = folded.at(i);
-        if (c.isDigit()) {
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    // ASCII, by far the most common, is folded on the way; anything else first.
+    const QString folded = ascii ? QString() : fold(text);
+    const QStringView src = ascii ? text : QStringView(folded);
+    QByteArray key(src.size() * 3 + 1, Qt::Uninitialized);
+    char* out = key.data();
+    for (qsizetype i = 0; i < src.size();) {
+        char16_t c = src[i].unicode();
+        if (src[i].isDigit()) {
             qsizetype end = i;
-            while (end < folded.size() && folded.at(end).isDigit())
+            while (end < src.size() && src[end].isDigit())
                 ++end;
             qsizetype start = i;
-            while (start + 1 < end && folded.at(start).digitValue() == 0)
+            while (start + 1 < end && src[start].digitValue() == 0)
                 ++start;
             // A longer number is a larger one; equal lengths compare digit by digit.
-            key += '\x02';
-            key += char(std::min<qsizetype>(end - start, 255));
+            const qsizetype digits = end - start;
+            if (key.size() < (out - key.data()) + digits + 2 + (src.size() - end) * 3) {
+                const qsizetype used = out - key.data();
+                key.resize(used + digits + 2 + (src.size() - end) * 3);
+                out = key.data() + used;
+            }
+            *out++ = '\x02';
+            *out++ = char(std::min<qsizetype>(digits, 255));
             for (qsizetype d = start; d < end; ++d)
-                key += char('0' + folded.at(d).digitValue());
+                *out++ = char('0' + src[d].digitValue());
             i = end;
             continue;
         }
-        put(c.isLetter() ? '\x03' : '\x01', c.unicode());
+        if (ascii && c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        *out++ = src[i].isLetter() ? '\x03' : '\x01';
+        *out++ = char(c >> 8);
+        *out++ = char(c & 0xff);
         ++i;
     }
+    key.truncate(out - key.data());
     return key;
 }
 
