@@ -50,6 +50,20 @@ private slots:
         });
         QCOMPARE(shuffled, expected);
         QCOMPARE(TextSearch::sortKey(u"Game 10"), TextSearch::sortKey(u"GAME 010"));
+        // Comparing without keys gives the keys' order, pair by pair.
+        for (const QString& a : expected)
+            for (const QString& b : expected)
+                QVERIFY2(TextSearch::sortsBefore(a, b) == (TextSearch::sortKey(a) < TextSearch::sortKey(b)),
+                         qPrintable(a + " / " + b));
+        for (const auto& [a, b] : std::initializer_list<std::pair<const char*, const char*>>{{"a1", "a01"},
+                                                                                             {"a1b", "a01"},
+                                                                                             {"x", "x9"},
+                                                                                             {"9", "x"},
+                                                                                             {"A-", "a_"},
+                                                                                             {"ab", "aB"},
+                                                                                             {"", "a"}})
+            QCOMPARE(TextSearch::sortsBefore(QString(a), QString(b)),
+                     TextSearch::sortKey(QString(a)) < TextSearch::sortKey(QString(b)));
     }
 
     void modelFindsKeysAndNarrows()

@@ -77,21 +77,20 @@ public:
     void sortRows(int viewColumn, Qt::SortOrder order)
     {
         emit layoutAboutToBeChanged();
-        std::vector<QByteArray> keys;
-        std::vector<bool> empty;
+        std::vector<QString> texts;
         std::vector<int> order_(rows.size());
-        keys.reserve(rows.size());
+        texts.reserve(rows.size());
         for (int i = 0; i < int(rows.size()); ++i) {
-            const QString text = shown(i, viewColumn).toString();
-            empty.push_back(text.isEmpty());
-            keys.push_back(TextSearch::sortKey(text));
+            texts.push_back(shown(i, viewColumn).toString());
             order_[i] = i;
         }
-        // Empty texts first when ascending, whatever their keys.
+        // Empty texts first when ascending.
         auto less = [&](int a, int b) {
-            if (empty[a] || empty[b])
-                return empty[a] && !empty[b];
-            return keys[a] < keys[b];
+            const QString& x = texts[size_t(a)];
+            const QString& y = texts[size_t(b)];
+            if (x.isEmpty() || y.isEmpty())
+                return x.isEmpty() && !y.isEmpty();
+            return TextSearch::sortsBefore(x, y);
         };
         auto before_ = [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); };
         // The rows come in the statement's order, which for a list read by name is

@@ -82,6 +82,84 @@ QByteArray sortKey(QStringView text)
     return key;
 }
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The next piece of an ASCII text as its sort key encodes it: a digit run without
+// its leading zeros, or one character with its class.
+struct Piece
+{
+    int kind = 0; // 1 other, 2 number, 3 letter
+    char16_t c = 0;
+    QStringView digits;
+};
+
+Piece next(QStringView s, qsizetype& i)
+{
+    Piece p;
+    const char16_t c = s[i].unicode();
+    if (isDigit(c)) {
+        qsizetype end = i;
+        while (end < s.size() && isDigit(s[end].unicode()))
+            ++end;
+        qsizetype start = i;
+        while (start + 1 < end && s[start] == u'0')
+            ++start;
+        p.kind = 2;
+        p.digits = s.mid(start, end - start);
+        i = end;
+        return p;
+    }
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    p.kind = letter ? 3 : 1;
+    p.c = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    ++i;
+    return p;
+}
+
+} // namespace
+
+bool sortsBefore(QStringView a, QStringView b)
+{
+    if (!isAscii(a) || !isAscii(b))
+        return sortKey(a) < sortKey(b);
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Piece x = next(a, i), y = next(b, j);
+        if (x.kind != y.kind)
+            return x.kind < y.kind;
+        if (x.kind != 2) {
+            if (x.c != y.c)
+                return x.c < y.c;
+            continue;
+        }
+        // Numbers: the key holds the length first (capped as the key caps it), then the digits.
+        const qsizetype lx = std::min<qsizetype>(x.digits.size(), 255),
+                        ly = std::min<qsizetype>(y.digits.size(), 255);
+        if (lx != ly)
+            return lx < ly;
+        const qsizetype n = std::min(x.digits.size(), y.digits.size());
+        for (qsizetype k = 0; k < n; ++k)
+            if (x.digits[k] != y.digits[k])
+                return x.digits[k] < y.digits[k];
+        if (x.digits.size() != y.digits.size())
+            return x.digits.size() < y.digits.size();
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace TextSearch
 
 namespace {

@@ -19,6 +19,8 @@ bool matches(const QString& folded, const QStringList& words);
 // accents aside, numbers by their value, punctuation before digits before
 // letters. Built once per text, it makes sorting tens of thousands of rows cheap.
 QByteArray sortKey(QStringView text);
+// The order of the sort keys, without building them (cheaper for plain ASCII).
+bool sortsBefore(QStringView a, QStringView b);
 
 } // namespace TextSearch
 
