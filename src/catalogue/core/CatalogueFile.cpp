@@ -30,8 +30,9 @@ const char* const kSchema[] = {
     "create table ROM (ID integer primary key, MACHINE_ID integer not null, NAME text not null, "
     "SIZE integer, CRC32 text, SHA1 text, STATUS text not null default '')",
 };
-// Built once the rows are in: sorting at the end is cheaper than keeping the
-// indexes in order row by row.
+// Kept up to date row by row: the rows are written while the file is still being
+// read, so that work hides behind the reading, where an index built at the end
+// would add its whole time to the import.
 const char* const kIndexes[] = {
     "create index ROM_SIZE_CRC32 on ROM(SIZE, CRC32)",
     "create index ROM_SHA1 on ROM(SHA1)",
@@ -145,6 +146,11 @@ bool Writer::begin(QString* error)
             discard();
             return false;
         }
+    for (const char* statement : kIndexes)
+        if (!exec(statement, error)) {
+            discard();
+            return false;
+        }
     if (QFileInfo::exists(m_path) && !copyOtherSources()) {
         if (error)
             *error =
@@ -226,9 +232,6 @@ bool Writer::add(const Machine& m, QString* error)
 
 bool Writer::finish(QString* error)
 {
-    for (const char* statement : kIndexes)
-        if (!exec(statement, error))
-            return false;
     if (!exec("PRAGMA user_version = 1", error) || !exec("commit", error))
         return false;
     close();

@@ -41,7 +41,7 @@ public:
     // source of the old one.
     bool begin(QString* error);
     bool add(const Machine& machine, QString* error);
-    // Indexes, commits and flushes the new file to disk; it is not in place yet.
+    // Commits and flushes the new file to disk; it is not in place yet.
     bool finish(QString* error);
     // Renames the finished file over the catalogue.
     bool install(QString* error);
