@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <csignal>
 
 using namespace CatalogueFixtures;
 
@@ -104,6 +107,20 @@ QByteArray deepNesting()
     for (int i = 0; i < 100000; ++i)
         bytes += "<a>";
     return bytes;
+}
+
+QByteArray manyMachines(int count)
+{
+    QByteArray bytes = "<?xml version=\"1.0\"?>\n<mame build=\"test\">\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        bytes += "<machine name=\"k" + n + "\"><description>Killed Game " + n +
+                 "</description><year>1985</year><manufacturer>Maker " + QByteArray::number(i % 10) +
+                 "</manufacturer><rom name=\"k" + n + ".1\" size=\"4096\" crc=\"" +
+                 QByteArray::number(0x10000000 + i, 16) + "\"/><rom name=\"k" + n +
+                 ".2\" size=\"4096\" status=\"nodump\"/><input players=\"1\" coins=\"1\"/></machine>\n";
+    }
+    return bytes + "</mame>\n";
 }
 
 } // namespace
@@ -338,6 +355,39 @@ private slots:
         const qint64 growth = peakGrowthKiB([&] { r = Catalogue::read(path, {}); });
         QVERIFY(!r.ok);
         QVERIFY2(growth < limitMiB * 1024, qPrintable(QString("%1 KiB").arg(growth)));
+    }
+
+    void aKilledImportLeavesBothFilesAsTheyWere()
+    {
+        Fixture f;
+        QVERIFY(f.import(write(f.db.home(), "machines.xml", mameList())).ok);
+        const QString big = write(f.db.home(), "many.xml", manyMachines(4000));
+        QSqlQuery().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        const QStringList gamesBefore = games();
+        const QByteArray catalogue = bytes(f.cataloguePath);
+
+        QProcess importer;
+        importer.start(VESK_IMPORTER, {big, f.databasePath, f.cataloguePath, "1000"});
+        QVERIFY(importer.waitForStarted());
+        QByteArray said;
+        while (!said.contains("reading") && importer.waitForReadyRead(10000))
+            said += importer.readAllStandardOutput();
+        QVERIFY2(said.contains("reading"), said.constData());
+        ::kill(pid_t(importer.processId()), SIGKILL);
+        QVERIFY(importer.waitForFinished());
+
+        // The kill came in the middle: the new catalogue was being written beside.
+        QVERIFY(QFile::exists(f.cataloguePath + ".new"));
+        QCOMPARE(bytes(f.cataloguePath), catalogue);
+        QCOMPARE(sqlValue("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(games(), gamesBefore);
+
+        // The next import clears what was left and goes through.
+        const Catalogue::ImportResult r = f.import(big, {false, false});
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.gamesAdded, 4000);
+        QVERIFY(!QFile::exists(f.cataloguePath + ".new"));
+        QCOMPARE(rowsOf(f.cataloguePath, "select count(*) from MACHINE"), QStringList{"4004"});
     }
 
     void cancelAndFailuresLeaveBothFilesAsTheyWere()
