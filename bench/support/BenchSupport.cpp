@@ -46,14 +46,18 @@ const char kCount[] = "with recursive n(i) as (select 1 union all select i + 1 f
 bool fillBoards(QSqlQuery& q, const Bench::Data& data)
 {
     using namespace Bench;
-    const QString n = QString::number(kMakers), g = QString::number(kGames), l = QString::number(kLocations);
+    const QString n = QString::number(data.makers), g = QString::number(data.games),
+                  l = QString::number(kLocations);
     if (!run(q, fill(QString(kCount) + "insert into MAKER (MAKER_NAME) select printf('Maker %03d', i) from n",
                      {{"count", n}})))
         return false;
     if (!run(q, fill(QString(kCount) + "insert into GAME (MAKER_ID, GAME_NAME) "
                                        "select 1 + (i * 2654435761) % {makers}, "
-                                       "printf('Game %04d', (i * 40503) % 10007) from n",
-                     {{"count", g}, {"makers", n}})))
+                                       "printf('Game %0{digits}d', (i * 40503) % {names}) from n",
+                     {{"count", g},
+                      {"makers", n},
+                      {"digits", data.games > 10000 ? "6" : "4"},
+                      {"names", data.games > 10000 ? "1000003" : "10007"}})))
         return false;
     if (!run(q, fill(QString(kCount) + "insert into LOCATION (LABEL) select printf('Shelf %02d', i) from n",
                      {{"count", l}})))

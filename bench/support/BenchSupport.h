@@ -43,7 +43,9 @@ private:
 
 struct Data
 {
-    int boards = 0;   // spread over kGames games of kMakers makers, kLocations locations
+    int boards = 0; // spread over `games` games of `makers` makers, kLocations locations
+    int games = kGames;
+    int makers = kMakers;
     int pictures = 0; // spread over the boards, each one JPEG of about pictureBytes
     int pictureBytes = 100 * 1024;
     int logBoard = 0; // the board that carries the long log and its own pictures

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "backup/BackupActions.h"
+#include "catalogue/ImportGamesDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "labels/LabelsDlg.h"
@@ -70,6 +71,7 @@ void VESK::buildMenu()
     // The features beyond the board lists: each subsystem adds its entries here, in this order.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
+    connect(tools->addAction(tr("Import games…")), &QAction::triggered, this, &VESK::openImportGames);
     connect(tools->addAction(tr("Export boards…")), &QAction::triggered, this,
             [this] { ExportUi::exportBoards(this); });
     connect(tools->addAction(tr("Statistics")), &QAction::triggered, this, &VESK::openStatistics);
@@ -129,6 +131,7 @@ void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
 void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
 void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
 void VESK::openStatistics() { openDialog<StatsDlg>(); }
+void VESK::openImportGames() { openDialog<ImportGamesDlg>(); }
 
 void VESK::openAbout()
 {

@@ -49,6 +49,7 @@ private:
     void openStatistics();
     void openAbout();
     void openLabels();
+    void openImportGames();
 
     template <class Dialog> void openDialog()
     {

@@ -10,7 +10,7 @@ namespace {
 struct Cache
 {
     QHash<qint32, QString> names;
-    QDateTime lastFlush;
+    qint64 lastFlush = -1;
     LookupMAKERIDMAKER_NAME::Clock clock;
     int reads = 0;
 };
@@ -21,10 +21,12 @@ Cache& cache()
     return c;
 }
 
-QDateTime now()
+// Milliseconds since the epoch: the system clock read without a time zone, which a
+// list of thousands of rows asks for at every cell.
+qint64 now()
 {
     const Cache& c = cache();
-    return c.clock ? c.clock() : QDateTime::currentDateTime();
+    return c.clock ? c.clock().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
 } // namespace
@@ -42,10 +44,10 @@ QVariant LookupMAKERIDMAKER_NAME::format(const QVariant& value) const
     if (value.isNull())
         return QVariant();
     Cache& c = cache();
-    const QDateTime t = now();
+    const qint64 t = now();
     // Counted in whole seconds, as the flush time is kept to the second: 12:00:00.900
     // to 12:10:01.100 is 601 seconds. Exactly 600, or a clock set back, keeps the cache.
-    if (!c.lastFlush.isValid() || t.toSecsSinceEpoch() - c.lastFlush.toSecsSinceEpoch() > 600) {
+    if (c.lastFlush < 0 || t / 1000 - c.lastFlush / 1000 > 600) {
         c.names.clear();
         c.lastFlush = t;
     }
@@ -75,7 +77,7 @@ void LookupMAKERIDMAKER_NAME::resetCache()
 {
     Cache& c = cache();
     c.names.clear();
-    c.lastFlush = QDateTime();
+    c.lastFlush = -1;
     c.reads = 0;
 }
 

@@ -2,15 +2,18 @@
 
 #include "db/Identifiers.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
+#include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/SqlArray.h"
+#include "db/KeyedListModel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <memory>
 
 namespace {
 
@@ -25,11 +28,15 @@ void WithGamesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
+    ES_Search = new QLineEdit(w);
     TAB_game = new SqlArray(w);
     BTN_Close = new QPushButton(QDialog::tr("Close"), w);
+    ES_Search->setObjectName("ES_Search");
     TAB_game->setObjectName("TAB_game");
     BTN_Close->setObjectName("BTN_Close");
-    place(kSize, {{TAB_game, xw(4, 560), tb(8, 4)}, {BTN_Close, xw(572, 56), th(8, 15)}});
+    place(kSize, {{ES_Search, xw(4, 560), th(8, 19)},
+                  {TAB_game, xw(4, 560), tb(32, 4)},
+                  {BTN_Close, xw(572, 56), th(8, 15)}});
 }
 
 GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
@@ -37,6 +44,9 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
     createLayout(this);
     setWindowTitle(tr("Games list"));
     BTN_Close->setAutoDefault(false);
+    ES_Search->setPlaceholderText(tr("Search: words of the manufacturer or the game"));
+    ES_Search->setClearButtonEnabled(true);
+    connect(ES_Search, &QLineEdit::textChanged, this, &GameDlg::search);
 
     QSqlQuery q;
     if (q.exec(QString("select %1, %2 from %3 order by %2").arg(Sql::ID, Sql::MAKER_NAME, Sql::MAKER)))
@@ -85,6 +95,36 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
     TAB_game->query();
     TAB_game->sortBy(1, Qt::AscendingOrder);
     TAB_game->setCurrentRow(TAB_game->rowCount() > 0 ? 0 : -1);
+}
+
+GameDlg::~GameDlg()
+{
+    // The board editor's game choices follow what was written here.
+    GameChoices::changed();
+}
+
+void GameDlg::search(const QString& typed)
+{
+    const QStringList words = TextSearch::words(typed);
+    if (words.isEmpty()) {
+        TAB_game->setRowFilter({});
+        return;
+    }
+    // A row matches on its shown text, "Manufacturer - Game name"; each maker's name
+    // is folded once per search.
+    auto makers = std::make_shared<QHash<qlonglong, QString>>();
+    TAB_game->setRowFilter([words, makers](const QVariantList& row) {
+        QString maker;
+        if (!row[1].isNull()) {
+            const qlonglong id = row[1].toLongLong();
+            auto it = makers->constFind(id);
+            if (it == makers->constEnd())
+                it = makers->insert(
+                    id, TextSearch::fold(LookupMAKERIDMAKER_NAME::instance().format(row[1]).toString()));
+            maker = *it;
+        }
+        return TextSearch::matches(maker + " - " + TextSearch::fold(row[2].toString()), words);
+    });
 }
 
 void GameDlg::add()

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QPushButton;
 class SqlArray;
 
 struct WithGamesLayout
 {
-    static constexpr QSize kSize{632, 404};
+    // One row taller than the list alone, for the search field above it.
+    static constexpr QSize kSize{632, 428};
+    QLineEdit* ES_Search = nullptr;
     SqlArray* TAB_game = nullptr;
     QPushButton* BTN_Close = nullptr;
     void createLayout(QDialog* window);
@@ -24,6 +27,7 @@ class GameDlg : public QDialog, public WithGamesLayout
     Q_OBJECT
 public:
     explicit GameDlg(QWidget* parent = nullptr);
+    ~GameDlg() override;
 
     void add();
     void edit();
@@ -36,6 +40,7 @@ public:
 
 private:
     void confirmGame();
+    void search(const QString& typed);
     bool refuseDuplicate(const QVariant& makerId, const QVariant& name);
 
     std::vector<std::pair<QVariant, QString>> m_makers;

@@ -1,6 +1,7 @@
 #include "lists/MakerDlg.h"
 
 #include "db/Identifiers.h"
+#include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/SqlArray.h"
@@ -19,6 +20,12 @@ void WithMakersLayout::createLayout(QDialog* w)
     TAB_maker->setObjectName("TAB_maker");
     BTN_Close->setObjectName("BTN_Close");
     place(kSize, {{TAB_maker, lr(4, 68), tb(8, 4)}, {BTN_Close, xw(212, 56), th(12, 15)}});
+}
+
+MakerDlg::~MakerDlg()
+{
+    // The board editor shows makers' names in its game choices.
+    GameChoices::changed();
 }
 
 MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)

@@ -21,6 +21,7 @@ class MakerDlg : public QDialog, public WithMakersLayout
     Q_OBJECT
 public:
     explicit MakerDlg(QWidget* parent = nullptr);
+    ~MakerDlg() override;
 
     void add();
     void edit();

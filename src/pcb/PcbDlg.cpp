@@ -3,6 +3,7 @@
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
 #include "images/MyImages.h"
+#include "lists/core/GameChoices.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/FaultSet.h"
 #include "ui/DateField.h"
@@ -11,6 +12,7 @@
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/TextField.h"
+#include "ui/TypeToNarrow.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -119,15 +121,10 @@ void PcbDlg::LoadList(TableType table)
     QSqlQuery q;
     switch (table) {
     case TABLE_GAME:
-        q.exec(
-            "select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where GAME.MAKER_ID = MAKER.ID order by "
-            "MAKER_NAME,GAME_NAME");
-        {
-            std::vector<DropList::Entry> games;
-            while (q.next())
-                games.push_back({q.value(0), q.value(1).toString() + " - " + q.value(2).toString()});
-            DL_Game->addAll(games);
-        }
+        // Every opening shares one list of the games, read again only when they change;
+        // typing narrows it.
+        DL_Game->shareModel(&GameChoices::model());
+        TypeToNarrow::attach(DL_Game);
         break;
     case TABLE_PCB_TYPE:
         q.exec("select ID,LABEL from PCB_TYPE");

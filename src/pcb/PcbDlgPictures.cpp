@@ -81,13 +81,16 @@ void PcbDlg::LoadPictures()
         QString("select %1, %2 from %3 where %4 = ?").arg(Sql::ID, Sql::LABEL, Sql::PICTURE, Sql::PCB_ID));
     q.addBindValue(E_PcbId->value());
     q.exec();
+    // Rows are added at once rather than one insert each: a board may have hundreds.
+    std::vector<QTableWidgetItem*> items;
     while (q.next()) {
         auto* item = new QTableWidgetItem(q.value(1).toString());
         item->setData(Qt::UserRole, q.value(0));
-        const int row = list->rowCount();
-        list->insertRow(row);
-        list->setItem(row, 0, item);
+        items.push_back(item);
     }
+    list->setRowCount(int(items.size()));
+    for (int row = 0; row < int(items.size()); ++row)
+        list->setItem(row, 0, items[size_t(row)]);
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }

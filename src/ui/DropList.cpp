@@ -1,5 +1,8 @@
 #include "ui/DropList.h"
 
+#include "db/KeyedListModel.h"
+
+#include <QListView>
 #include <QStandardItemModel>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -69,6 +72,17 @@ void DropList::addAll(const std::vector<Entry>& entries)
     }
 }
 
+void DropList::shareModel(KeyedListModel* entries)
+{
+    if (model() != entries)
+        setModel(entries);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
+    setCurrentIndex(-1);
+    m_unlisted = QVariant();
+}
+
 void DropList::clearList()
 {
     clear();
@@ -85,6 +99,8 @@ int DropList::findKey(const QVariant& key) const
     const QVariant k = normalKey(key);
     if (k.isNull())
         return -1;
+    if (auto* keyed = qobject_cast<const KeyedListModel*>(model()))
+        return keyed->rowOfKey(k);
     for (int i = 0; i < count(); ++i)
         if (keyAt(i) == k)
             return i;

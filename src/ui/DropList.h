@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <vector>
 
+class KeyedListModel;
+
 // A drop-down list of (key, text) entries. Its value is the key of the chosen entry,
 // NULL while nothing is chosen. A value set by the program that no entry carries
 // (a reference to a deleted row) is kept as the value and shown as no text, so it
@@ -27,6 +29,9 @@ public:
         QString text;
     };
     void addAll(const std::vector<Entry>& entries);
+    // Shows the entries of a model that other lists share (it stays its owner's);
+    // nothing is chosen. The list never measures all its entries.
+    void shareModel(KeyedListModel* entries);
     // Removes every entry; the value becomes NULL.
     void clearList();
 

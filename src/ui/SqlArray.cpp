@@ -1,4 +1,5 @@
 #include "ui/SqlArray.h"
+#include "ui/SqlArrayModel.h"
 
 #include "db/Convert.h"
 #include "db/Transaction.h"
@@ -20,114 +21,6 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <limits>
-
-// The rows on screen: each holds the key first, then the stored value of every
-// shown column.
-class SqlArrayModel : public QAbstractTableModel
-{
-public:
-    explicit SqlArrayModel(SqlArray* owner) : QAbstractTableModel(owner), m_owner(owner) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : 1 + int(m_owner->m_columns.size());
-    }
-
-    QVariant shown(int row, int viewColumn) const
-    {
-        const QVariant& v = rows[row][viewColumn];
-        if (viewColumn == 0)
-            return v;
-        const Convert* c = m_owner->m_columns[viewColumn - 1].convert;
-        return c ? c->format(v) : v;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return shown(index.row(), index.column());
-        if (role == Qt::EditRole)
-            return rows[index.row()][index.column()];
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section > 0)
-            return m_owner->m_columns[section - 1].heading;
-        return {};
-    }
-
-    void setRows(std::vector<QVariantList> r)
-    {
-        beginResetModel();
-        rows = std::move(r);
-        endResetModel();
-    }
-    void appendRow(const QVariantList& r)
-    {
-        beginInsertRows({}, int(rows.size()), int(rows.size()));
-        rows.push_back(r);
-        endInsertRows();
-    }
-    void removeRowAt(int row)
-    {
-        beginRemoveRows({}, row, row);
-        rows.erase(rows.begin() + row);
-        endRemoveRows();
-    }
-    void replaceRow(int row, const QVariantList& r)
-    {
-        rows[row] = r;
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    }
-    void sortRows(int viewColumn, Qt::SortOrder order)
-    {
-        emit layoutAboutToBeChanged();
-        std::vector<QString> keys;
-        std::vector<int> order_(rows.size());
-        for (int i = 0; i < int(rows.size()); ++i) {
-            keys.push_back(shown(i, viewColumn).toString());
-            order_[i] = i;
-        }
-        QCollator collator;
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        // Empty texts first when ascending, whatever the collation does with them.
-        auto less = [&](int a, int b) {
-            const QString& x = keys[a];
-            const QString& y = keys[b];
-            if (x.isEmpty() || y.isEmpty())
-                return x.isEmpty() && !y.isEmpty();
-            return collator.compare(x, y) < 0;
-        };
-        std::stable_sort(order_.begin(), order_.end(),
-                         [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); });
-        std::vector<QVariantList> sorted;
-        for (int i : order_)
-            sorted.push_back(rows[i]);
-        const QModelIndexList before = persistentIndexList();
-        QModelIndexList after;
-        for (const QModelIndex& p : before) {
-            const int newRow = int(std::find(order_.begin(), order_.end(), p.row()) - order_.begin());
-            after << index(newRow, p.column());
-        }
-        rows = std::move(sorted);
-        changePersistentIndexList(before, after);
-        emit layoutChanged();
-    }
-
-    std::vector<QVariantList> rows;
-
-private:
-    SqlArray* m_owner;
-};
 
 namespace {
 
@@ -261,14 +154,19 @@ bool SqlArray::query()
     if (!m_orderBy.isEmpty())
         statement += " order by " + m_orderBy;
     QSqlQuery q;
+    // Rows are read once, in order: a forward-only query keeps no copy of them.
+    q.setForwardOnly(true);
     std::vector<QVariantList> rows;
     const bool ok = q.exec(statement);
     while (ok && q.next()) {
         QVariantList row;
+        row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i)
             row << q.value(i);
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
+    m_filteredOut.clear();
+    partition(rows);
     m_moving = true;
     m_model->setRows(std::move(rows));
     applySort();

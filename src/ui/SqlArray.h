@@ -49,6 +49,14 @@ public:
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
+    // Shows only the rows the filter accepts (it is given the key, then the stored
+    // value of every shown column); the others wait aside until the filter changes
+    // or the list is read again. Sorting and editing act on the rows shown. An
+    // edit in progress is committed first; false when that was refused.
+    using RowFilter = std::function<bool(const QVariantList& row)>;
+    bool setRowFilter(RowFilter filter);
+    int filteredOutCount() const { return int(m_filteredOut.size()); }
+
     // --- operations ------------------------------------------------------------
     bool query();
     void reQuery();
@@ -106,7 +114,11 @@ private:
     void showError(const QString& message, const QString& reason);
     void onHeadingClicked(int section);
 
+    void partition(std::vector<QVariantList>& rows);
+
     SqlArrayModel* m_model;
+    RowFilter m_rowFilter;
+    std::vector<QVariantList> m_filteredOut;
     QString m_table;
     QString m_key = QStringLiteral("ID");
     std::vector<Column> m_columns;

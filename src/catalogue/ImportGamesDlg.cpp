@@ -1,0 +1,174 @@
+#include "catalogue/ImportGamesDlg.h"
+
+#include "catalogue/core/CatalogueFile.h"
+#include "lists/core/GameChoices.h"
+#include "ui/Layout.h"
+#include "ui/ProgressRun.h"
+#include "ui/Prompt.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlDatabase>
+
+void WithImportGamesLayout::createLayout(QDialog* w)
+{
+    using namespace Layout;
+    fixSize(w, kSize);
+    L_File = new QLabel(QDialog::tr("File"), w);
+    ES_File = new QLineEdit(w);
+    BTN_Choose = new QPushButton(QDialog::tr("..."), w);
+    LB_Contents = new QGroupBox(QDialog::tr("What the file holds"), w);
+    L_Kind = new QLabel(w);
+    L_Machines = new QLabel(w);
+    L_Games = new QLabel(w);
+    O_CoinOnly = new QCheckBox(QDialog::tr("Coin-operated machines only"), w);
+    O_NoClones = new QCheckBox(QDialog::tr("Leave out clones"), w);
+    ok = new QPushButton(QDialog::tr("Import"), w);
+    cancel = new QPushButton(QDialog::tr("Cancel"), w);
+    for (auto [widget, name] :
+         std::initializer_list<std::pair<QWidget*, const char*>>{{L_File, "L_File"},
+                                                                 {ES_File, "ES_File"},
+                                                                 {BTN_Choose, "BTN_Choose"},
+                                                                 {LB_Contents, "LB_Contents"},
+                                                                 {L_Kind, "L_Kind"},
+                                                                 {L_Machines, "L_Machines"},
+                                                                 {L_Games, "L_Games"},
+                                                                 {O_CoinOnly, "O_CoinOnly"},
+                                                                 {O_NoClones, "O_NoClones"},
+                                                                 {ok, "ok"},
+                                                                 {cancel, "cancel"}})
+        widget->setObjectName(name);
+    place(kSize, {{L_File, xw(8, 36), th(12, 15)},
+                  {ES_File, xw(44, 240), th(10, 19)},
+                  {BTN_Choose, xw(288, 24), th(10, 19)},
+                  {LB_Contents, xw(8, 304), th(36, 70)},
+                  {L_Kind, xw(16, 288), th(52, 15)},
+                  {L_Machines, xw(16, 288), th(68, 15)},
+                  {L_Games, xw(16, 288), th(84, 15)},
+                  {O_CoinOnly, xw(8, 304), th(112, 15)},
+                  {O_NoClones, xw(8, 304), th(130, 15)},
+                  {ok, xw(192, 56), th(154, 15)},
+                  {cancel, xw(256, 56), th(154, 15)}});
+}
+
+ImportGamesDlg::ImportGamesDlg(QWidget* parent) : QDialog(parent)
+{
+    createLayout(this);
+    setWindowTitle(tr("Import games"));
+    ES_File->setReadOnly(true);
+    ES_File->setPlaceholderText(tr("A MAME machine list (mame -listxml) or a DAT file"));
+    O_CoinOnly->setChecked(true);
+    O_NoClones->setChecked(false);
+    ok->setDefault(true);
+    BTN_Choose->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(BTN_Choose, &QPushButton::clicked, this, &ImportGamesDlg::chooseFile);
+    connect(ok, &QPushButton::clicked, this, &ImportGamesDlg::import);
+    connect(cancel, &QPushButton::clicked, this, &ImportGamesDlg::reject);
+    connect(O_CoinOnly, &QCheckBox::toggled, this, &ImportGamesDlg::showCounts);
+    connect(O_NoClones, &QCheckBox::toggled, this, &ImportGamesDlg::showCounts);
+    clearSurvey();
+}
+
+void ImportGamesDlg::clearSurvey()
+{
+    m_survey.reset();
+    m_path.clear();
+    ES_File->clear();
+    L_Kind->setText(tr("Kind: -"));
+    L_Machines->setText(tr("Machines found: -"));
+    L_Games->setText(tr("Games to import: -"));
+    O_CoinOnly->setEnabled(false);
+    O_NoClones->setEnabled(false);
+    ok->setEnabled(false);
+}
+
+void ImportGamesDlg::chooseFile()
+{
+    const QString path =
+        Prompt::openFileName(this, tr("Import games"), tr("Catalogue files (*.xml *.dat);;All files (*)"));
+    if (!path.isEmpty())
+        surveyFile(path);
+}
+
+bool ImportGamesDlg::surveyFile(const QString& path)
+{
+    clearSurvey();
+    Catalogue::Survey survey;
+    ProgressRun::run(this, tr("Reading the file: %1 machines found"), 0,
+                     [&](const ProgressRun::Report& report) { survey = Catalogue::survey(path, report); });
+    if (survey.read.cancelled)
+        return false;
+    if (!survey.read.ok) {
+        Prompt::warning(survey.read.error);
+        return false;
+    }
+    m_path = path;
+    m_survey = survey;
+    ES_File->setText(QFileInfo(path).absoluteFilePath());
+    ES_File->setCursorPosition(0);
+    const QLocale locale;
+    L_Kind->setText(tr("Kind: %1").arg(Catalogue::formatName(survey.read.format)));
+    L_Machines->setText(tr("Machines found: %1, of which games: %2")
+                            .arg(locale.toString(survey.read.machines), locale.toString(survey.games)));
+    // Without <input> elements nothing tells a coin-operated machine apart.
+    O_CoinOnly->setEnabled(survey.read.hasInputs);
+    O_NoClones->setEnabled(true);
+    showCounts();
+    return true;
+}
+
+Catalogue::ImportOptions ImportGamesDlg::options() const
+{
+    Catalogue::ImportOptions o;
+    o.coinOnly = O_CoinOnly->isChecked() && m_survey && m_survey->read.hasInputs;
+    o.leaveOutClones = O_NoClones->isChecked();
+    return o;
+}
+
+void ImportGamesDlg::showCounts()
+{
+    if (!m_survey)
+        return;
+    const Catalogue::ImportOptions o = options();
+    const qint64 games = m_survey->within[o.coinOnly ? 1 : 0][o.leaveOutClones ? 1 : 0];
+    L_Games->setText(tr("Games to import: %1").arg(QLocale().toString(games)));
+    ok->setEnabled(true);
+}
+
+void ImportGamesDlg::import()
+{
+    if (!m_survey)
+        return;
+    const QString databasePath = QSqlDatabase::database().databaseName();
+    const QString cataloguePath = Catalogue::filePathBeside(databasePath);
+    const Catalogue::ImportOptions o = options();
+    const bool hasInputs = m_survey->read.hasInputs;
+    const QString path = m_path;
+    Catalogue::ImportResult result;
+    ProgressRun::run(this, tr("Importing: %1 machines read"), m_survey->read.machines,
+                     [&](const ProgressRun::Report& report) {
+                         result =
+                             Catalogue::importFile(path, o, hasInputs, databasePath, cataloguePath, report);
+                     });
+    m_result = result;
+    if (result.cancelled) {
+        Prompt::information(tr("The import was cancelled; nothing was stored."));
+        return;
+    }
+    if (!result.ok) {
+        Prompt::warning(result.error);
+        return;
+    }
+    GameChoices::changed();
+    const QLocale locale;
+    Prompt::information(tr("Makers added: %1, already there: %2.\nGames added: %3, already there: %4.")
+                            .arg(locale.toString(result.makersAdded), locale.toString(result.makersKnown),
+                                 locale.toString(result.gamesAdded), locale.toString(result.gamesKnown)));
+    accept();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalogue/core/CatalogueReader.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The ROM catalogue: every imported machine with its ROMs, in catalogue.db beside
+// VESK.db, read by the ROM tools to look dumps up. It is always reached through a
+// connection of its own name, never the default session, and it is replaced whole:
+// a new catalogue is written beside it (catalogue.db.new) and renamed into place
+// only once complete, so a failed or cancelled import leaves the old one intact.
+//
+//   MACHINE (ID, SOURCE, NAME, DESCRIPTION, MAKER, YEAR, CLONEOF)
+//   ROM (ID, MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS)
+//
+// SOURCE is the absolute path of the imported file; importing the same file again
+// replaces the machines it gave before and keeps those of other files.
+namespace Catalogue {
+
+inline constexpr char kFileName[] = "catalogue.db";
+
+// catalogue.db in the directory of the default session's VESK.db.
+QString filePath();
+// catalogue.db beside that database file.
+QString filePathBeside(const QString& databasePath);
+// How a catalogue file is named in SOURCE.
+QString sourceName(const QString& path);
+
+class Writer
+{
+public:
+    Writer(const QString& cataloguePath, const QString& source);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Starts the new file beside the catalogue with the machines of every other
+    // source of the old one.
+    bool begin(QString* error);
+    bool add(const Machine& machine, QString* error);
+    // Commits and flushes the new file to disk; it is not in place yet.
+    bool finish(QString* error);
+    // Renames the finished file over the catalogue.
+    bool install(QString* error);
+    // Removes the new file, leaving the catalogue as it was.
+    void discard();
+
+    QString newPath() const { return m_path + ".new"; }
+
+private:
+    bool exec(const char* sql, QString* error);
+    bool copyOtherSources();
+    QString sqliteError() const;
+    void close();
+
+    QString m_path;
+    QString m_source;
+    QString m_connection;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_machine = nullptr;
+    sqlite3_stmt* m_rom = nullptr;
+    bool m_open = false;
+    bool m_finished = false;
+};
+
+} // namespace Catalogue

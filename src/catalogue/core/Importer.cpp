@@ -1,0 +1,317 @@
+#include "catalogue/core/Importer.h"
+
+#include "catalogue/core/CatalogueFile.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <sqlite3.h>
+
+namespace Catalogue {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Catalogue", text);
+}
+
+// A game is its maker (0 for none) and its exact name.
+using GameKey = QPair<qint64, QString>;
+
+// The import's own connection to VESK.db, on the thread that runs it, with the
+// write lock taken at once so that nothing else writes half-way through.
+class Session
+{
+public:
+    explicit Session(const QString& databasePath)
+    {
+        static std::atomic<int> serial{0};
+        m_name = QString("catalogue-import-%1").arg(++serial);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+        if (!db.open()) {
+            m_error = db.lastError().text();
+            return;
+        }
+        const QVariant handle = db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3* const*>(handle.constData());
+    }
+    ~Session()
+    {
+        finalize();
+        if (m_begun)
+            sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_error; }
+
+    bool begin()
+    {
+        if (!m_db || sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(m_db, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        m_begun = true;
+        return sqlite3_prepare_v2(m_db, "insert into MAKER (MAKER_NAME) values (?)", -1, &m_maker, nullptr) ==
+                   SQLITE_OK &&
+               sqlite3_prepare_v2(m_db, "insert into GAME (MAKER_ID, GAME_NAME) values (?, ?)", -1, &m_game,
+                                  nullptr) == SQLITE_OK;
+    }
+    bool commit()
+    {
+        finalize();
+        if (sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        m_begun = false;
+        return true;
+    }
+
+    // The new row's key, or 0 when the insert failed.
+    qint64 insertMaker(const QString& name)
+    {
+        sqlite3_bind_text16(m_maker, 1, name.utf16(), int(name.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return step(m_maker);
+    }
+    qint64 insertGame(qint64 makerId, const QString& name)
+    {
+        if (makerId > 0)
+            sqlite3_bind_int64(m_game, 1, makerId);
+        else
+            sqlite3_bind_null(m_game, 1);
+        sqlite3_bind_text16(m_game, 2, name.utf16(), int(name.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return step(m_game);
+    }
+
+private:
+    qint64 step(sqlite3_stmt* s)
+    {
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE ? sqlite3_last_insert_rowid(m_db) : 0;
+    }
+    void finalize()
+    {
+        if (m_maker)
+            sqlite3_finalize(m_maker);
+        if (m_game)
+            sqlite3_finalize(m_game);
+        m_maker = m_game = nullptr;
+    }
+
+    QString m_name;
+    QString m_error;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_maker = nullptr;
+    sqlite3_stmt* m_game = nullptr;
+    bool m_begun = false;
+};
+
+} // namespace
+
+bool wanted(const Machine& m, const ImportOptions& options, bool fileHasInputs)
+{
+    if (!m.isGame())
+        return false;
+    if (options.coinOnly && fileHasInputs && !m.isCoinOperated())
+        return false;
+    return !(options.leaveOutClones && m.isClone());
+}
+
+namespace {
+
+// Machines on their way from the reading thread to the writing one. Parsing and
+// writing each take a good part of an import; side by side, the import takes
+// little longer than the reading alone. Bounded, so memory stays small.
+class Pipe
+{
+public:
+    // False once the writer gave up.
+    bool push(Machine&& m)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_queue.size() < kMax || m_failed; });
+        if (m_failed)
+            return false;
+        m_queue.push_back(std::move(m));
+        m_changed.notify_all();
+        return true;
+    }
+    // False at the end of the machines, or when the reading was abandoned.
+    bool pop(Machine& m)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_queue.empty() || m_ended; });
+        if (m_abandoned || m_queue.empty())
+            return false;
+        m = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+    void end(bool abandoned)
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_abandoned = abandoned;
+        m_changed.notify_all();
+    }
+    void fail()
+    {
+        std::lock_guard lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
+    }
+    bool abandoned()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_abandoned;
+    }
+
+private:
+    static constexpr size_t kMax = 256;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Machine> m_queue;
+    bool m_ended = false;
+    bool m_abandoned = false;
+    bool m_failed = false;
+};
+
+// Everything that writes: both connections live on the writing thread.
+void writeMachines(Pipe& pipe, const QString& source, const QString& databasePath,
+                   const QString& cataloguePath, ImportResult& result, QString& failure)
+{
+    auto fail = [&](const QString& why) {
+        failure = why;
+        pipe.fail();
+    };
+    Session session(databasePath);
+    if (!session.begin())
+        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+
+    // What is there already. Of two makers of the same name (which only edits that
+    // bypass the duplicate check can make) the first is the one games go to.
+    QHash<QString, qint64> makers;
+    QSet<GameKey> games;
+    {
+        QSqlQuery q(session.database());
+        q.setForwardOnly(true);
+        if (q.exec("select min(ID), MAKER_NAME from MAKER where MAKER_NAME is not null group by MAKER_NAME"))
+            while (q.next())
+                makers.insert(q.value(1).toString(), q.value(0).toLongLong());
+        q.finish();
+        if (q.exec("select MAKER_ID, GAME_NAME from GAME where GAME_NAME is not null"))
+            while (q.next())
+                games.insert({q.value(0).isNull() ? 0 : q.value(0).toLongLong(), q.value(1).toString()});
+    }
+    const QHash<QString, qint64> makersBefore = makers;
+    const QSet<GameKey> gamesBefore = games;
+    QSet<QString> makersSeen;
+    QSet<GameKey> gamesSeen;
+
+    Writer catalogue(cataloguePath, source);
+    QString why;
+    if (!catalogue.begin(&why))
+        return fail(why);
+
+    Machine m;
+    while (pipe.pop(m)) {
+        qint64 makerId = 0;
+        if (!m.maker.isEmpty()) {
+            auto it = makers.constFind(m.maker);
+            if (it != makers.constEnd()) {
+                makerId = it.value();
+            } else {
+                makerId = session.insertMaker(m.maker);
+                if (makerId <= 0)
+                    return fail(
+                        tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+                makers.insert(m.maker, makerId);
+            }
+            makersSeen.insert(m.maker);
+        }
+        const GameKey key{makerId, m.description};
+        if (!games.contains(key)) {
+            if (session.insertGame(makerId, m.description) <= 0)
+                return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+            games.insert(key);
+        }
+        gamesSeen.insert(key);
+        if (!catalogue.add(m, &why))
+            return fail(why);
+        ++result.machinesImported;
+        result.roms += qint64(m.roms.size());
+    }
+    // Cancelled, or the file was refused: the session rolls back, the new
+    // catalogue is removed.
+    if (pipe.abandoned())
+        return;
+    if (!catalogue.finish(&why))
+        return fail(why);
+    if (!session.commit())
+        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+    // VESK.db holds the games now; a catalogue that cannot be put in place is
+    // said so, the games stay.
+    if (!catalogue.install(&why))
+        return fail(why);
+    for (const QString& name : makersSeen)
+        ++(makersBefore.contains(name) ? result.makersKnown : result.makersAdded);
+    for (const GameKey& key : gamesSeen)
+        ++(gamesBefore.contains(key) ? result.gamesKnown : result.gamesAdded);
+    result.ok = true;
+}
+
+} // namespace
+
+ImportResult importFile(const QString& path, const ImportOptions& options, bool fileHasInputs,
+                        const QString& databasePath, const QString& cataloguePath, const Progress& progress)
+{
+    ImportResult result;
+    QString failure;
+    Pipe pipe;
+    std::thread writer(writeMachines, std::ref(pipe), sourceName(path), databasePath, cataloguePath,
+                       std::ref(result), std::ref(failure));
+    const ReadResult read = Catalogue::read(
+        path,
+        [&](const Machine& m) {
+            if (!wanted(m, options, fileHasInputs))
+                return true;
+            return pipe.push(Machine(m));
+        },
+        progress);
+    pipe.end(!read.ok || read.cancelled);
+    writer.join();
+
+    result.machinesRead = read.machines;
+    if (read.cancelled) {
+        result.ok = false;
+        result.cancelled = true;
+    } else if (!read.ok) {
+        result.ok = false;
+        result.error = read.error.isEmpty() ? failure : read.error;
+    } else if (!result.ok) {
+        result.error = failure;
+    }
+    return result;
+}
+
+} // namespace Catalogue

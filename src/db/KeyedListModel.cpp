@@ -1,0 +1,240 @@
+#include "db/KeyedListModel.h"
+
+namespace TextSearch {
+
+QString fold(QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return text.toString().toLower();
+    // Decomposed, an accented letter is its base letter and combining marks.
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    return bare.toCaseFolded();
+}
+
+QStringList words(const QString& typed)
+{
+    return fold(typed.simplified()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool matches(const QString& folded, const QStringList& words)
+{
+    for (const QString& w : words)
+        if (!folded.contains(w))
+            return false;
+    return true;
+}
+
+QByteArray sortKey(QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    // ASCII, by far the most common, is folded on the way; anything else first.
+    const QString folded = ascii ? QString() : fold(text);
+    const QStringView src = ascii ? text : QStringView(folded);
+    QByteArray key(src.size() * 3 + 1, Qt::Uninitialized);
+    char* out = key.data();
+    for (qsizetype i = 0; i < src.size();) {
+        char16_t c = src[i].unicode();
+        if (src[i].isDigit()) {
+            qsizetype end = i;
+            while (end < src.size() && src[end].isDigit())
+                ++end;
+            qsizetype start = i;
+            while (start + 1 < end && src[start].digitValue() == 0)
+                ++start;
+            // A longer number is a larger one; equal lengths compare digit by digit.
+            const qsizetype digits = end - start;
+            if (key.size() < (out - key.data()) + digits + 2 + (src.size() - end) * 3) {
+                const qsizetype used = out - key.data();
+                key.resize(used + digits + 2 + (src.size() - end) * 3);
+                out = key.data() + used;
+            }
+            *out++ = '\x02';
+            *out++ = char(std::min<qsizetype>(digits, 255));
+            for (qsizetype d = start; d < end; ++d)
+                *out++ = char('0' + src[d].digitValue());
+            i = end;
+            continue;
+        }
+        if (ascii && c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        *out++ = src[i].isLetter() ? '\x03' : '\x01';
+        *out++ = char(c >> 8);
+        *out++ = char(c & 0xff);
+        ++i;
+    }
+    key.truncate(out - key.data());
+    return key;
+}
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The next piece of an ASCII text as its sort key encodes it: a digit run without
+// its leading zeros, or one character with its class.
+struct Piece
+{
+    int kind = 0; // 1 other, 2 number, 3 letter
+    char16_t c = 0;
+    QStringView digits;
+};
+
+Piece next(QStringView s, qsizetype& i)
+{
+    Piece p;
+    const char16_t c = s[i].unicode();
+    if (isDigit(c)) {
+        qsizetype end = i;
+        while (end < s.size() && isDigit(s[end].unicode()))
+            ++end;
+        qsizetype start = i;
+        while (start + 1 < end && s[start] == u'0')
+            ++start;
+        p.kind = 2;
+        p.digits = s.mid(start, end - start);
+        i = end;
+        return p;
+    }
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    p.kind = letter ? 3 : 1;
+    p.c = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    ++i;
+    return p;
+}
+
+} // namespace
+
+bool sortsBefore(QStringView a, QStringView b)
+{
+    if (!isAscii(a) || !isAscii(b))
+        return sortKey(a) < sortKey(b);
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Piece x = next(a, i), y = next(b, j);
+        if (x.kind != y.kind)
+            return x.kind < y.kind;
+        if (x.kind != 2) {
+            if (x.c != y.c)
+                return x.c < y.c;
+            continue;
+        }
+        // Numbers: the key holds the length first (capped as the key caps it), then the digits.
+        const qsizetype lx = std::min<qsizetype>(x.digits.size(), 255),
+                        ly = std::min<qsizetype>(y.digits.size(), 255);
+        if (lx != ly)
+            return lx < ly;
+        const qsizetype n = std::min(x.digits.size(), y.digits.size());
+        for (qsizetype k = 0; k < n; ++k)
+            if (x.digits[k] != y.digits[k])
+                return x.digits[k] < y.digits[k];
+        if (x.digits.size() != y.digits.size())
+            return x.digits.size() < y.digits.size();
+    }
+    return a.size() - i < b.size() - j;
+}
+
+} // namespace TextSearch
+
+namespace {
+
+QVariant normalKey(const QVariant& key)
+{
+    if (!key.isValid() || key.isNull())
+        return {};
+    bool ok = false;
+    const qlonglong n = key.toLongLong(&ok);
+    return ok ? QVariant(n) : key;
+}
+
+} // namespace
+
+KeyedListModel::KeyedListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void KeyedListModel::setEntries(const std::vector<Entry>& entries)
+{
+    beginResetModel();
+    m_keys.clear();
+    m_texts.clear();
+    m_folded.clear();
+    m_rows.clear();
+    m_keys.reserve(entries.size());
+    m_texts.reserve(entries.size());
+    m_folded.reserve(entries.size());
+    m_rows.reserve(qsizetype(entries.size()));
+    for (const Entry& e : entries) {
+        const QVariant key = normalKey(e.key);
+        if (key.isValid())
+            m_rows.insert(key.toLongLong(), int(m_keys.size()));
+        m_keys.push_back(key);
+        m_texts.push_back(e.text);
+        m_folded.push_back(TextSearch::fold(e.text));
+    }
+    endResetModel();
+}
+
+int KeyedListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_keys.size());
+}
+
+QVariant KeyedListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_keys.size()))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_texts[size_t(index.row())];
+    if (role == Qt::UserRole)
+        return m_keys[size_t(index.row())];
+    return {};
+}
+
+int KeyedListModel::rowOfKey(const QVariant& key) const
+{
+    const QVariant k = normalKey(key);
+    if (!k.isValid())
+        return -1;
+    return m_rows.value(k.toLongLong(), -1);
+}
+
+std::vector<int> KeyedListModel::narrow(const QString& typed, const std::vector<int>* within) const
+{
+    const QStringList words = TextSearch::words(typed);
+    std::vector<int> rows;
+    if (within) {
+        for (int r : *within)
+            if (TextSearch::matches(m_folded[size_t(r)], words))
+                rows.push_back(r);
+        return rows;
+    }
+    for (int r = 0; r < int(m_folded.size()); ++r)
+        if (TextSearch::matches(m_folded[size_t(r)], words))
+            rows.push_back(r);
+    return rows;
+}

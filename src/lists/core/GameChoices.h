@@ -1,0 +1,20 @@
+#pragma once
+
+class KeyedListModel;
+
+// The game choices of the board editor, "Maker - Game" for every game that has a
+// maker, in maker and game order. Read once and shared by every opening of the
+// editor: a catalogue holds tens of thousands of games, too many to read and build
+// again each time. The list is read again when it may have changed: after the
+// Games or Manufacturers window wrote to it (changed()), when another connection
+// (an import, another VESK) committed to the database, or when the session is a
+// new one.
+namespace GameChoices {
+
+KeyedListModel& model();
+// Marks the list as stale; the next model() reads it again.
+void changed();
+// How many times the list was read, for tests.
+int reads();
+
+} // namespace GameChoices

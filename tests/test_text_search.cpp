@@ -1,0 +1,88 @@
+// The typed-word search and the sort keys that lists order their rows by.
+#include "db/KeyedListModel.h"
+
+#include <QTest>
+#include <algorithm>
+
+class TestTextSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wordsMatchInAnyOrderCaseAndAccent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("one word") << "Namco - Pac-Man"
+                                  << "pac" << true;
+        QTest::newRow("any order") << "Namco - Pac-Man"
+                                   << "man  NAMCO" << true;
+        QTest::newRow("every word needed") << "Namco - Pac-Man"
+                                           << "pac taito" << false;
+        QTest::newRow("accent in text") << "Taito - Élévator Action"
+                                        << "elevator" << true;
+        QTest::newRow("accent typed") << "Taito - Elevator Action"
+                                      << "ÉLÉVATOR" << true;
+        QTest::newRow("nothing typed") << "Anything"
+                                       << "   " << true;
+        QTest::newRow("punctuation kept") << "Ms. Pac-Man"
+                                          << "ms." << true;
+    }
+    void wordsMatchInAnyOrderCaseAndAccent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        QCOMPARE(TextSearch::matches(TextSearch::fold(text), TextSearch::words(typed)), matches);
+    }
+
+    void sortKeysOrderTexts()
+    {
+        // Punctuation before digits before letters, numbers by value, case and accents aside.
+        const QStringList expected{
+            "!Bang",        "2 On 2",  "10-Yard Fight", "1942",      "Elevator Action", "Élévator Action 2",
+            "Game 2",       "game 10", "Game 010b",     "Pac & Pal", "Pac-Land",        "Pac-Man",
+            "pac-man plus", "Zaxxon"};
+        QStringList shuffled = expected;
+        std::reverse(shuffled.begin(), shuffled.end());
+        std::stable_sort(shuffled.begin(), shuffled.end(), [](const QString& a, const QString& b) {
+            return TextSearch::sortKey(a) < TextSearch::sortKey(b);
+        });
+        QCOMPARE(shuffled, expected);
+        QCOMPARE(TextSearch::sortKey(u"Game 10"), TextSearch::sortKey(u"GAME 010"));
+        // Comparing without keys gives the keys' order, pair by pair.
+        for (const QString& a : expected)
+            for (const QString& b : expected)
+                QVERIFY2(TextSearch::sortsBefore(a, b) == (TextSearch::sortKey(a) < TextSearch::sortKey(b)),
+                         qPrintable(a + " / " + b));
+        for (const auto& [a, b] : std::initializer_list<std::pair<const char*, const char*>>{{"a1", "a01"},
+                                                                                             {"a1b", "a01"},
+                                                                                             {"x", "x9"},
+                                                                                             {"9", "x"},
+                                                                                             {"A-", "a_"},
+                                                                                             {"ab", "aB"},
+                                                                                             {"", "a"}})
+            QCOMPARE(TextSearch::sortsBefore(QString(a), QString(b)),
+                     TextSearch::sortKey(QString(a)) < TextSearch::sortKey(QString(b)));
+    }
+
+    void modelFindsKeysAndNarrows()
+    {
+        KeyedListModel m;
+        m.setEntries({{3, "Namco - Pac-Man"},
+                      {qlonglong(7), "Namco - Galaxian"},
+                      {QString("9"), "Midway - Ms. Pac-Man"}});
+        QCOMPARE(m.rowOfKey(7), 1);
+        QCOMPARE(m.rowOfKey(QString("3")), 0);
+        QCOMPARE(m.rowOfKey(9), 2);
+        QCOMPARE(m.rowOfKey(4), -1);
+        QCOMPARE(m.data(m.index(2), Qt::UserRole), QVariant(qlonglong(9)));
+        const std::vector<int> pac = m.narrow("pac");
+        QCOMPARE(pac, (std::vector<int>{0, 2}));
+        QCOMPARE(m.narrow("pac mid", &pac), std::vector<int>{2});
+        QCOMPARE(m.narrow(""), (std::vector<int>{0, 1, 2}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextSearch)
+#include "test_text_search.moc"
