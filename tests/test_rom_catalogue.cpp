@@ -1,4 +1,6 @@
 // Dumps identified against a ROM catalogue that the test imports itself.
+#include "catalogue/core/CatalogueFile.h"
+#include "catalogue/core/Importer.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/RomCatalogue.h"
 #include "support/RomFixtures.h"
@@ -39,7 +41,7 @@ void importCatalogue(const QString& path)
 
 QString identify(const QByteArray& bytes)
 {
-    RomCatalogue catalogue(romCataloguePath());
+    RomCatalogue catalogue(Catalogue::filePath());
     return dumpRow({"dump.bin", {}, {}, sumsOf(bytes)}, catalogue).identity;
 }
 
@@ -54,16 +56,16 @@ private slots:
 
     void theCatalogueLivesBesideTheDatabase()
     {
-        QCOMPARE(romCataloguePath(), m_db->dataDir() + "/catalogue.db");
+        QCOMPARE(Catalogue::filePath(), m_db->dataDir() + "/catalogue.db");
     }
 
     void noCatalogueImportedYet()
     {
         QCOMPARE(identify(kProgram), QString("No catalogue imported yet"));
-        RomCatalogue catalogue(romCataloguePath());
+        RomCatalogue catalogue(Catalogue::filePath());
         QCOMPARE(catalogue.state(), RomCatalogue::State::Missing);
         QVERIFY(catalogue.find(4096, 0).empty());
-        QVERIFY(!QFile::exists(romCataloguePath()));
+        QVERIFY(!QFile::exists(Catalogue::filePath()));
     }
 
     void identification_data()
@@ -82,14 +84,14 @@ private slots:
     {
         QFETCH(QByteArray, dump);
         QFETCH(QString, identity);
-        importCatalogue(romCataloguePath());
+        importCatalogue(Catalogue::filePath());
         QCOMPARE(identify(dump), identity);
     }
 
     void aLookAlikeWithAnotherSha1IsNoted()
     {
-        importCatalogue(romCataloguePath());
-        RomCatalogue catalogue(romCataloguePath());
+        importCatalogue(Catalogue::filePath());
+        RomCatalogue catalogue(Catalogue::filePath());
         const DumpRow row = dumpRow({"dump.bin", {}, {}, sumsOf(kProgram)}, catalogue);
         QCOMPARE(row.identity, QString("Matches 2 sets: gg1_1b.3p of Galaga (Namco, 1981); "
                                        "lookalike.bin of Some Prototype"));
@@ -99,27 +101,52 @@ private slots:
 
     void oneMatchAndItsCounts()
     {
-        QVERIFY(writeCatalogue(romCataloguePath(),
+        QVERIFY(writeCatalogue(Catalogue::filePath(),
                                {{"pacman", "Pac-Man (Midway)", "Namco (Midway license)", "1980"}},
                                {{0, "pacman.6e", 4096, crc32Of(kProgram), sha1Of(kProgram), ""}}));
         QCOMPARE(identify(kProgram),
                  QString("Matches pacman.6e of Pac-Man (Midway) (Namco (Midway license), 1980)"));
-        RomCatalogue catalogue(romCataloguePath());
+        RomCatalogue catalogue(Catalogue::filePath());
         QCOMPARE(catalogue.romCount(), qint64(1));
         QCOMPARE(catalogue.setCount(), qint64(1));
         // The catalogue has a connection of its own; the program's session is untouched.
         QCOMPARE(QSqlDatabase::database().databaseName(), m_db->databasePath());
     }
 
+    // The whole road: a DAT file through "Import games…"'s importer, then dumps
+    // identified against what it wrote.
+    void identifiedAfterARealImport()
+    {
+        const QString dat = m_db->dataDir() + "/tiny.dat";
+        QFile f(dat);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString("<?xml version=\"1.0\"?>\n<datafile>\n"
+                        "<game name=\"digdug\"><description>Dig Dug</description><year>1982</year>"
+                        "<manufacturer>Namco</manufacturer>"
+                        "<rom name=\"dd1a.1\" size=\"4096\" crc=\"%1\" sha1=\"%2\"/>"
+                        "<rom name=\"dd1.bad\" size=\"2048\" crc=\"%3\" status=\"baddump\"/></game>\n"
+                        "</datafile>\n")
+                    .arg(crc32Of(kProgram).toLower(), sha1Of(kProgram), crc32Of(kShared))
+                    .toUtf8());
+        f.close();
+        const Catalogue::ImportResult result = Catalogue::importFile(
+            dat, {false, false}, false, m_db->databasePath(), Catalogue::filePath());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(identify(kProgram), QString("Matches dd1a.1 of Dig Dug (Namco, 1982)"));
+        QVERIFY(identify(kShared).startsWith("Matches dd1.bad of Dig Dug (Namco, 1982)"));
+        QVERIFY(identify(kShared).contains("bad dump"));
+        QCOMPARE(identify(kUnknown), QString("No match in the catalogue"));
+    }
+
     void theCatalogueIsOnlyRead()
     {
-        importCatalogue(romCataloguePath());
-        QFile file(romCataloguePath());
+        importCatalogue(Catalogue::filePath());
+        QFile file(Catalogue::filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
         {
-            RomCatalogue catalogue(romCataloguePath());
+            RomCatalogue catalogue(Catalogue::filePath());
             QCOMPARE(catalogue.state(), RomCatalogue::State::Open);
             QCOMPARE(catalogue.find(2048, sumsOf(kShared).crc32).size(), std::size_t(2));
         }
@@ -130,8 +157,9 @@ private slots:
 
     void anUnreadableCatalogueIsSaidSo()
     {
-        QVERIFY(writeFile(romCataloguePath(), "this is no database at all, only some text to fill a page"));
-        RomCatalogue catalogue(romCataloguePath());
+        QVERIFY(
+            writeFile(Catalogue::filePath(), "this is no database at all, only some text to fill a page"));
+        RomCatalogue catalogue(Catalogue::filePath());
         QCOMPARE(catalogue.state(), RomCatalogue::State::Unreadable);
         QVERIFY(!catalogue.error().isEmpty());
         QCOMPARE(identify(kProgram), QString("The catalogue can't be read"));

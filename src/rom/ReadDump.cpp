@@ -1,5 +1,6 @@
 #include "rom/ReadDump.h"
 
+#include "catalogue/core/CatalogueFile.h"
 #include "rom/core/RomCatalogue.h"
 
 #include <QEventLoop>
@@ -25,7 +26,7 @@ bool readDumpFile(QWidget* parent, const QString& path, DumpRow* row)
     progress.setMinimumDuration(400);
     progress.setValue(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &scan, &DumpScan::cancel);
-    scan.start({path}, romCataloguePath(), false);
+    scan.start({path}, Catalogue::filePath(), false);
     loop.exec();
     return !cancelled;
 }

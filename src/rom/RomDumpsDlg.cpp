@@ -1,5 +1,6 @@
 #include "rom/RomDumpsDlg.h"
 
+#include "catalogue/core/CatalogueFile.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/DumpTable.h"
@@ -142,7 +143,7 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
     connect(m_scan, &DumpScan::progress, this, &RomDumpsDlg::showProgress);
     connect(m_scan, &DumpScan::finished, this, &RomDumpsDlg::finished);
 
-    m_cataloguePath = romCataloguePath();
+    m_cataloguePath = Catalogue::filePath();
     RomCatalogue catalogue(m_cataloguePath);
     switch (catalogue.state()) {
     case RomCatalogue::State::Missing:

@@ -39,7 +39,7 @@ public:
     explicit DumpScan(QObject* parent = nullptr);
     ~DumpScan() override;
 
-    // `cataloguePath`: see romCataloguePath(). `openArchives` false reads an archive as a plain file.
+    // `cataloguePath`: see Catalogue::filePath(). `openArchives` false reads an archive as a plain file.
     void start(const QStringList& paths, const QString& cataloguePath, bool openArchives = true);
     void cancel();
     bool isRunning() const { return m_running; }

@@ -1,7 +1,5 @@
 #include "rom/core/RomCatalogue.h"
 
-#include "app/core/Bootstrap.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -16,8 +14,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("RomCatalogue", text);
 }
-
-constexpr char kFileName[] = "catalogue.db";
 
 QString connectionName()
 {
@@ -37,15 +33,6 @@ QString makerAndYear(const RomMatch& m)
 }
 
 } // namespace
-
-QString romCataloguePath()
-{
-    const QSqlDatabase session = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    const QString file = session.isValid() ? session.databaseName() : QString();
-    if (!file.isEmpty() && file != ":memory:")
-        return QFileInfo(file).absolutePath() + "/" + kFileName;
-    return Bootstrap::dataDirectory(QCoreApplication::applicationFilePath()) + "/" + kFileName;
-}
 
 RomCatalogue::RomCatalogue(const QString& path) : m_connection(connectionName())
 {

@@ -9,10 +9,6 @@
 
 class QSqlQuery;
 
-// catalogue.db in the data directory, beside VESK.db (the default session's file),
-// or in the program's data directory when no session is open. Asks the default
-// session, so it belongs to the GUI thread: workers are handed the path.
-QString romCataloguePath();
 
 // One ROM of the catalogue that a dump matches.
 struct RomMatch
