@@ -1,4 +1,5 @@
 #include "app/VESK.h"
+#include "find/FindDlg.h"
 #include "labels/LabelsDlg.h"
 #include "labels/core/LabelPrint.h"
 #include "labels/core/LabelSheet.h"
@@ -14,6 +15,7 @@
 #include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
+#include "ui/TextField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -473,6 +475,38 @@ private slots:
         QTest::keyClick(list.TAB_pcbs, Qt::Key_Return);
         QCOMPARE(opened.size(), 3);
         QCOMPARE(shownWarnings(), QStringList{"The PCB of this label (ID 999999) no longer exists."});
+    }
+
+    // The Find window takes a scanned code too: typed and ended by Enter, or pasted.
+    void scanningInFind()
+    {
+        TestDatabase db;
+        const std::vector<qint64> ids = makeBoards(3);
+        FindDlg find;
+        QVERIFY(showActive(find));
+        QList<int> opened;
+        auto record = [&](QDialog& d) {
+            opened << ColumnMap::value(static_cast<PcbDlg&>(d).E_PcbId).toInt();
+            d.reject();
+        };
+        pushModalHandler(record);
+        QTest::keyClicks(find.ES_Find, QString("VESK:%1").arg(ids[1]));
+        QVERIFY(opened.isEmpty()); // "VESK:1" of a longer code is no board yet
+        QTest::keyClick(find.ES_Find, Qt::Key_Return);
+        QCOMPARE(opened, QList<int>{int(ids[1])});
+        QVERIFY(find.isVisible());
+
+        // The next scan replaces the code; pasted, it opens at once.
+        pushModalHandler(record);
+        QApplication::clipboard()->setText(QString("VESK:%1").arg(ids[2]));
+        QTest::keyClick(find.ES_Find, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(opened, (QList<int>{int(ids[1]), int(ids[2])}));
+
+        find.ES_Find->clear();
+        QTest::keyClicks(find.ES_Find, "VESK:424242");
+        QTest::keyClick(find.ES_Find, Qt::Key_Return);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(shownWarnings(), QStringList{"The PCB of this label (ID 424242) no longer exists."});
     }
 
     // Duplicate fills a new board's editor with the board's fields and a marked tag; OK

@@ -68,18 +68,21 @@ void VESK::buildMenu()
     connect(options->addAction(tr("Reset initial faults")), &QAction::triggered, this,
             &VESK::resetInitialFaults);
 
-    // The features beyond the board lists: each subsystem adds its entries here, in this order.
+    // The features beyond the board lists, grouped: the catalogue and dumps, finding and
+    // reporting on boards, labels, copies of the collection.
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
     connect(tools->addAction(tr("Import games…")), &QAction::triggered, this, &VESK::openImportGames);
+    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
+            [this] { openDialog<RomDumpsDlg>(); });
+    tools->addSeparator();
+    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this,
+            [this] { openDialog<FindDlg>(); });
     connect(tools->addAction(tr("Export boards…")), &QAction::triggered, this,
             [this] { ExportUi::exportBoards(this); });
     connect(tools->addAction(tr("Statistics")), &QAction::triggered, this, &VESK::openStatistics);
     connect(tools->addAction(tr("Print labels…")), &QAction::triggered, this, &VESK::openLabels);
-    connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
-            [this] { openDialog<RomDumpsDlg>(); });
-    connect(tools->addAction(tr("Find boards…")), &QAction::triggered, this,
-            [this] { openDialog<FindDlg>(); });
+    tools->addSeparator();
     BackupActions::addTo(tools, this);
 
     connect(bar->addAction(tr("?")), &QAction::triggered, this, &VESK::openAbout);

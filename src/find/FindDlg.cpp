@@ -3,6 +3,7 @@
 #include "find/FindModel.h"
 #include "find/core/FindIndex.h"
 #include "find/core/FindQuery.h"
+#include "labels/ScanCatcher.h"
 #include "pcb/PcbsDlg.h"
 #include "ui/Layout.h"
 #include "ui/TextField.h"
@@ -126,6 +127,8 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
     });
     connect(BTN_Close, &QPushButton::clicked, this, &FindDlg::reject);
     ES_Find->installEventFilter(this);
+    // A tag label's code, typed by a scanner and ended by Enter, or pasted whole.
+    connect(new ScanCatcher(ES_Find), &ScanCatcher::scanned, this, &FindDlg::OpenScanned);
     ES_Find->setFocus();
     showCount(QString());
 }
@@ -150,6 +153,14 @@ qint64 FindDlg::cursorKey() const
 void FindDlg::FieldChanged(const QString& text)
 {
     Search(text);
+}
+
+void FindDlg::OpenScanned(qint64 id)
+{
+    // The next scan replaces the code rather than adding to it.
+    ES_Find->selectAll();
+    if (PcbsDlg::editScanned(this, id))
+        Search(ES_Find->text());
 }
 
 void FindDlg::Search(const QString& words)

@@ -41,6 +41,8 @@ public:
     void Search(const QString& words);
     // Opens the board under the cursor (the first one when none is chosen).
     void OpenBoard();
+    // The board of a scanned tag label's code, in its editor.
+    void OpenScanned(qint64 id);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -335,13 +335,19 @@ void PcbsDlg::PrintLabels()
 
 void PcbsDlg::OpenScanned(qint64 id)
 {
+    setCursorKey(id);
+    if (editScanned(this, id))
+        LoadPcbs(true);
+}
+
+bool PcbsDlg::editScanned(QWidget* parent, qint64 id)
+{
     QSqlQuery q;
     q.prepare("select count(*) from PCB where ID = ?");
     q.addBindValue(id);
     if (!q.exec() || !q.next() || q.value(0).toInt() == 0) {
         Prompt::warning(tr("The PCB of this label (ID %1) no longer exists.").arg(id));
-        return;
+        return false;
     }
-    setCursorKey(id);
-    EditPcb(id);
+    return editBoard(parent, id);
 }

@@ -66,6 +66,9 @@ public:
     // The editor on an existing board, as "Edit" runs it; on OK the board row is
     // written. True when the editor ended with OK.
     static bool editBoard(QWidget* parent, qint64 id);
+    // A scanned tag label's board in its editor, as editBoard; a board that no longer
+    // exists is said so. True when the editor ended with OK.
+    static bool editScanned(QWidget* parent, qint64 id);
     void RemovePcb();
     void GenerateReport();
     void PrintLabels();
