@@ -27,29 +27,16 @@ namespace {
 
 constexpr char kChildFlag[] = "--child";
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Bench::Clock::now().time_since_epoch())
-        .count();
-}
-
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains("propagateSizeHints"))
-        return;
-    qt_message_output(type, context, message);
-}
-
 // The program's whole start: QApplication, the start-up routine with its index
 // check, the main window shown; then the window is closed without a question.
 int runChild(int argc, char* argv[])
 {
-    qInstallMessageHandler(quietPlatform);
+    qInstallMessageHandler(Bench::quietPlatform);
     QApplication app(argc, argv);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).path() + "/VESK";
     runStartup(program, [](VESK& window) {
         Bench::waitUntilShown(window);
-        std::printf("shown %lld\n", static_cast<long long>(nowNs()));
+        std::printf("shown %lld\n", static_cast<long long>(Bench::nowNs()));
         std::fflush(stdout);
         window.close();
     });
@@ -62,7 +49,7 @@ double startOnce(const char* self, const Bench::Home& home)
     int out[2];
     if (pipe(out) != 0)
         return -1;
-    const qint64 start = nowNs();
+    const qint64 start = Bench::nowNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -137,7 +124,7 @@ int main(int argc, char* argv[])
 
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    qInstallMessageHandler(quietPlatform);
+    qInstallMessageHandler(Bench::quietPlatform);
     QApplication app(argc, argv);
 
     Bench::Home empty;

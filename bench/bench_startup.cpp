@@ -20,33 +20,18 @@ namespace {
 
 constexpr char kChildFlag[] = "--child";
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Bench::Clock::now().time_since_epoch())
-        .count();
-}
-
-// The off-screen platform warns about window hints it cannot pass on; that says
-// nothing about the program and would bury the figures.
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains("propagateSizeHints"))
-        return;
-    qt_message_output(type, context, message);
-}
-
 int runChild(int argc, char* argv[])
 {
-    qInstallMessageHandler(quietPlatform);
+    qInstallMessageHandler(Bench::quietPlatform);
     QApplication app(argc, argv);
     // The data directory is named after the program, as for the real executable.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).path() + "/VESK";
     runStartup(program, [](VESK& window) {
         Bench::waitUntilShown(window);
-        std::printf("shown %lld\n", static_cast<long long>(nowNs()));
+        std::printf("shown %lld\n", static_cast<long long>(Bench::nowNs()));
         Prompt::setScripted(true);
         Prompt::scriptAnswers({Prompt::Answer::Ok});
-        std::printf("exit %lld\n", static_cast<long long>(nowNs()));
+        std::printf("exit %lld\n", static_cast<long long>(Bench::nowNs()));
         std::fflush(stdout);
         window.menuAction(QObject::tr("Exit"))->trigger();
     });
@@ -66,7 +51,7 @@ Timings runOnce(const char* self, const Bench::Home& home)
     int out[2];
     if (pipe(out) != 0)
         return {};
-    const qint64 start = nowNs();
+    const qint64 start = Bench::nowNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -83,7 +68,7 @@ Timings runOnce(const char* self, const Bench::Home& home)
         text.append(buffer, n);
     int status = 0;
     waitpid(pid, &status, 0);
-    const qint64 end = nowNs();
+    const qint64 end = Bench::nowNs();
     close(out[0]);
 
     qint64 shown = 0, exitAt = 0;

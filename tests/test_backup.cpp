@@ -163,6 +163,27 @@ private slots:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.db"});
     }
 
+    // A commit of another program that holds the file for a while (a slow disk) is
+    // waited for, as the program's own writes wait; the copy then holds that commit.
+    void copyWaitsForALongCommit()
+    {
+        TestDatabase tdb;
+        WorkingDirectory out;
+        fill("kept", 20, 0);
+        QProcess writer;
+        writer.start(VESK_WRITER, {tdb.dataDir(), "exclusive", "800"});
+        QVERIFY(writer.waitForStarted(kWaitMs));
+        QByteArray said;
+        while (!said.contains("holding") && writer.waitForReadyRead(kWaitMs))
+            said += writer.readAll();
+        QVERIFY2(said.contains("holding"), said.constData());
+        const QString target = out.filePath("copy.db");
+        const Backup::CopyResult r = Backup::copyDatabase(tdb.databasePath(), target);
+        QVERIFY(writer.waitForFinished(kWaitMs));
+        QCOMPARE(r.outcome, Backup::Outcome::Written);
+        QCOMPARE(rowsOf(target, "select count(*) from LOCATION where LABEL = 'held'"), QStringList{"1"});
+    }
+
     void copyWhileAnotherProgramWrites()
     {
         TestDatabase tdb;
@@ -190,7 +211,8 @@ private slots:
         }
         writer.kill();
         writer.waitForFinished(kWaitMs);
-        QCOMPARE(r.outcome, Backup::Outcome::Written);
+        QVERIFY2(r.outcome == Backup::Outcome::Written,
+                 qPrintable(QString("failure %1: %2").arg(int(r.failure)).arg(r.detail)));
         QVERIFY(r.copy.complete());
         QVERIFY2(confirmed > before + 3, qPrintable(QString("%1 -> %2").arg(before).arg(confirmed)));
         // One moment of the collection: every picture whole, no log entry without its board.

@@ -369,4 +369,16 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("propagateSizeHints"))
+        return;
+    qt_message_output(type, context, message);
+}
+
 } // namespace Bench

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QtGlobal>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -16,6 +17,12 @@ class QWidget;
 // a database of realistic size built fast, camera-like pictures, a clock and the
 // one output format "name: value unit".
 namespace Bench {
+
+// The clock in nanoseconds, as a child process prints it for its parent to read.
+qint64 nowNs();
+// The off-screen platform warns about window hints it cannot pass on; that says
+// nothing about the program and would bury the figures.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 inline constexpr int kMakers = 100;
 inline constexpr int kGames = 1000;

@@ -162,9 +162,7 @@ bool sortsBefore(QStringView a, QStringView b)
 
 } // namespace TextSearch
 
-namespace {
-
-QVariant normalKey(const QVariant& key)
+QVariant KeyedListModel::normalKey(const QVariant& key)
 {
     if (!key.isValid() || key.isNull())
         return {};
@@ -172,8 +170,6 @@ QVariant normalKey(const QVariant& key)
     const qlonglong n = key.toLongLong(&ok);
     return ok ? QVariant(n) : key;
 }
-
-} // namespace
 
 KeyedListModel::KeyedListModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -37,6 +37,8 @@ public:
         QVariant key;
         QString text;
     };
+    // Keys are row IDs: compared as integers whatever integer type the database gave.
+    static QVariant normalKey(const QVariant& key);
 
     explicit KeyedListModel(QObject* parent = nullptr);
 

@@ -9,14 +9,9 @@
 
 namespace {
 
-// Keys are row IDs: compared as integers whatever integer type the database gave.
 QVariant normalKey(const QVariant& key)
 {
-    if (!key.isValid() || key.isNull())
-        return {};
-    bool ok = false;
-    const qlonglong n = key.toLongLong(&ok);
-    return ok ? QVariant(n) : key;
+    return KeyedListModel::normalKey(key);
 }
 
 } // namespace

@@ -189,8 +189,9 @@ int main(int argc, char* argv[])
             failures += q.exec() ? 0 : 1;
         }
         say("done " + QByteArray::number(failures));
-    } else if (mode == "hold") {
-        QSqlQuery().exec("begin immediate");
+    } else if (mode == "hold" || mode == "exclusive") {
+        // "exclusive" keeps readers out too, as a commit does while it syncs.
+        QSqlQuery().exec(mode == "hold" ? "begin immediate" : "begin exclusive");
         QSqlQuery().exec("insert into LOCATION (LABEL) values ('held')");
         say("holding");
         QThread::msleep(args.value(3).toULong());

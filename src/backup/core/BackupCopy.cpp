@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -160,16 +161,21 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     Backup::CopyResult result;
     result.outcome = Backup::Outcome::Written;
     int restarts = 0;
-    int busy = 0;
+    QElapsedTimer busySince;
     qint64 lastDone = 0;
     for (;;) {
         const int rc = sqlite3_backup_step(backup, g_pagesPerStep);
         if (rc == SQLITE_DONE)
             break;
-        // Each busy step has already waited as long as a write of the program
-        // would; a lock held for minutes is not let go of.
-        busy = rc == SQLITE_OK ? 0 : busy + 1;
-        if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || busy > 4) {
+        // Another program's commit holds the file while it syncs, which on a busy disk
+        // takes a while: the copy waits for it as long as a write of the program would,
+        // and gives up only on a lock held longer than that.
+        if (rc == SQLITE_OK)
+            busySince.invalidate();
+        else if (!busySince.isValid())
+            busySince.start();
+        const bool waitedTooLong = busySince.isValid() && busySince.elapsed() > SessionGuard::kBusyWaitMs;
+        if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waitedTooLong) {
             result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
             break;
         }
