@@ -292,7 +292,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QByteArray noDescription = mameList();
         noDescription.replace("<description>Flipper Table</description>", "");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) << "XML file";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << "XML file";
         QTest::newRow("plain text") << QByteArray("machines, roms\npacman, 4096\n") << "XML file";
         QTest::newRow("empty") << QByteArray() << "is empty";
         QTest::newRow("truncated") << mameList().left(mameList().size() / 2) << "ends before";

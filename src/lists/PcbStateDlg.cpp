@@ -118,6 +118,13 @@ PcbStateDlg::PcbStateDlg(QWidget* parent) : QDialog(parent)
     fitColumns();
 }
 
+PcbStateDlg::~PcbStateDlg()
+{
+    // A label still being edited closes its editor while the window is taken down;
+    // by then there is no window left to drop an unstored state from.
+    static_cast<StateTable*>(TAB_pcbStateArray)->editorClosed = nullptr;
+}
+
 void PcbStateDlg::loadStates()
 {
     m_loading = true;

@@ -25,6 +25,7 @@ public:
     enum Column { Key, Label, PlainLabel, Paper, Ink };
 
     explicit PcbStateDlg(QWidget* parent = nullptr);
+    ~PcbStateDlg() override;
 
     void loadStates();
     void startLabelEdit(int row);
