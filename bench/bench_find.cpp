@@ -20,8 +20,6 @@
 #include <QTableView>
 #include <cstdio>
 #include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -45,32 +43,9 @@ int runChild(int argc, char* argv[])
 
 double startOnce(const char* self, const Bench::Home& home)
 {
-    home.activate();
-    int out[2];
-    if (pipe(out) != 0)
-        return -1;
-    const qint64 start = Bench::nowNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execl(self, self, kChildFlag, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    QByteArray text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, n);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(out[0]);
-    for (const QByteArray& line : text.split('\n'))
-        if (line.startsWith("shown ") && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            return (line.mid(6).toLongLong() - start) / 1e6;
-    return -1;
+    const Bench::ChildRun run = Bench::runChild(self, kChildFlag, home);
+    const qint64 shown = run.stamp("shown");
+    return run.ok && shown ? (shown - run.start) / 1e6 : -1;
 }
 
 // The reference: the index's own query for the word, every row fetched.

@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,40 +45,11 @@ struct Timings
 // One run of the program in a child process with HOME pointing at `home`.
 Timings runOnce(const char* self, const Bench::Home& home)
 {
-    home.activate();
-    int out[2];
-    if (pipe(out) != 0)
+    const Bench::ChildRun run = Bench::runChild(self, kChildFlag, home);
+    const qint64 shown = run.stamp("shown"), exitAt = run.stamp("exit");
+    if (!run.ok || !shown || !exitAt)
         return {};
-    const qint64 start = Bench::nowNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execl(self, self, kChildFlag, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    QByteArray text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, n);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const qint64 end = Bench::nowNs();
-    close(out[0]);
-
-    qint64 shown = 0, exitAt = 0;
-    for (const QByteArray& line : text.split('\n')) {
-        if (line.startsWith("shown "))
-            shown = line.mid(6).toLongLong();
-        else if (line.startsWith("exit "))
-            exitAt = line.mid(5).toLongLong();
-    }
-    if (!shown || !exitAt || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return {(shown - start) / 1e6, (end - exitAt) / 1e6};
+    return {(shown - run.start) / 1e6, (run.end - exitAt) / 1e6};
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -379,6 +381,43 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     if (message.contains("propagateSizeHints"))
         return;
     qt_message_output(type, context, message);
+}
+
+qint64 ChildRun::stamp(const QByteArray& name) const
+{
+    for (const QByteArray& line : output.split('\n'))
+        if (line.startsWith(name + ' '))
+            return line.mid(name.size() + 1).toLongLong();
+    return 0;
+}
+
+ChildRun runChild(const char* self, const char* flag, const Home& home)
+{
+    ChildRun run;
+    home.activate();
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    run.start = nowNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(self, self, flag, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        run.output.append(buffer, n);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.end = nowNs();
+    close(out[0]);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
 }
 
 } // namespace Bench

@@ -110,4 +110,17 @@ void waitUntilShown(QWidget& widget);
 // Runs every queued event (deferred deletes included).
 void settle();
 
+// A run of this benchmark program as a child process (`self` with `flag`) under `home`:
+// what it printed, when it was started and when it had ended (nowNs() clock).
+struct ChildRun
+{
+    bool ok = false; // ran and exited with code 0
+    qint64 start = 0;
+    qint64 end = 0;
+    QByteArray output;
+    // The clock value of the printed line "<name> <ns>", 0 when there is none.
+    qint64 stamp(const QByteArray& name) const;
+};
+ChildRun runChild(const char* self, const char* flag, const Home& home);
+
 } // namespace Bench

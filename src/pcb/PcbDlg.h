@@ -75,7 +75,9 @@ public:
     void SetupMiscPage();
     void SetupPictureBatch();
     // Inserts one picture row for this board; false with the database's words.
-    bool StorePicture(const QString& label, const QByteArray& jpeg, QString* error);
+    bool StorePicture(const QVariant& label, const QByteArray& jpeg, QString* error);
+    // Why a board not stored yet takes no pictures.
+    static QString unsavedBoardMessage();
     void LoadPictures();
     void SelectPictureFile();
     void AddPicture();

@@ -97,7 +97,13 @@ void PcbDlg::SetupPictureBatch()
     connect(paste, &QShortcut::activated, this, &PcbDlg::PastePicture);
 }
 
-bool PcbDlg::StorePicture(const QString& label, const QByteArray& jpeg, QString* error)
+QString PcbDlg::unsavedBoardMessage()
+{
+    return tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
+              "Press \"OK\" to save the board, then open it again to add pictures.");
+}
+
+bool PcbDlg::StorePicture(const QVariant& label, const QByteArray& jpeg, QString* error)
 {
     QSqlQuery q;
     q.prepare(QString("insert into %1 (%2, %3, %4) values (?, ?, ?)")
@@ -117,9 +123,7 @@ void PcbDlg::AddPictureFiles(const QStringList& paths)
     if (paths.isEmpty())
         return;
     if (E_PcbId->value().isNull()) {
-        Prompt::warning(tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
-                           "Press \"OK\" to save the board, then open it again to add pictures.") +
-                        "\n\n" + tr("Not added:") + "\n" + paths.join("\n"));
+        Prompt::warning(unsavedBoardMessage() + "\n\n" + tr("Not added:") + "\n" + paths.join("\n"));
         return;
     }
     const QString typed = tabPictures.ES_PictureLabel->text();
@@ -195,8 +199,7 @@ void PcbDlg::PastePicture()
     if (!mime || !mime->hasImage())
         return;
     if (E_PcbId->value().isNull()) {
-        Prompt::warning(tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
-                           "Press \"OK\" to save the board, then open it again to add pictures."));
+        Prompt::warning(unsavedBoardMessage());
         return;
     }
     const Picture::Prepared picture = PictureBatch::prepareImage(qvariant_cast<QImage>(mime->imageData()));

@@ -119,8 +119,7 @@ void PcbDlg::AddPicture()
 {
     const QVariant pcbId = E_PcbId->value();
     if (pcbId.isNull()) {
-        Prompt::warning(tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
-                           "Press \"OK\" to save the board, then open it again to add pictures."));
+        Prompt::warning(unsavedBoardMessage());
         return;
     }
     const QString path = tabPictures.ES_PicturePath->text();
@@ -129,14 +128,9 @@ void PcbDlg::AddPicture()
         Prompt::warning(picture.error + "\n" + tr("No picture was added."));
         return;
     }
-    QSqlQuery q;
-    q.prepare(QString("insert into %1 (%2, %3, %4) values (?, ?, ?)")
-                  .arg(Sql::PICTURE, Sql::LABEL, Sql::DATA, Sql::PCB_ID));
-    q.addBindValue(tabPictures.ES_PictureLabel->value());
-    q.addBindValue(picture.jpeg);
-    q.addBindValue(pcbId);
-    if (!q.exec())
-        Prompt::warning(tr("The picture could not be stored:") + "\n" + q.lastError().text());
+    QString error;
+    if (!StorePicture(tabPictures.ES_PictureLabel->value(), picture.jpeg, &error))
+        Prompt::warning(tr("The picture could not be stored:") + "\n" + error);
     LoadPictures();
 }
 

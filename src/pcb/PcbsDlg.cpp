@@ -120,13 +120,7 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     actExportShown = new QAction(tr("Export shown boards…"), this);
     connect(actPrintable, &QAction::triggered, this,
             [this] { ExportUi::printableReport(this, cursorKey()); });
-    connect(actExportShown, &QAction::triggered, this, [this] {
-        std::vector<qint64> shown;
-        shown.reserve(m_model->rows().size());
-        for (const BoardList::Row& row : m_model->rows())
-            shown.push_back(row.id);
-        ExportUi::exportBoards(this, shown);
-    });
+    connect(actExportShown, &QAction::triggered, this, [this] { ExportUi::exportBoards(this, shownKeys()); });
     actLabels = new QAction(tr("Print labels…"), this);
     actDuplicate = new QAction(tr("Duplicate"), this);
     connect(actLabels, &QAction::triggered, this, &PcbsDlg::PrintLabels);

@@ -77,6 +77,20 @@ QValueAxis* countAxis(int max)
     return axis;
 }
 
+// Names down the left, whole, and counts along the bottom of a horizontal bar chart.
+void labelHorizontalBars(QChart* chart, QAbstractBarSeries* series, const QStringList& labels, int max)
+{
+    auto* y = new QBarCategoryAxis;
+    y->append(labels);
+    y->setTruncateLabels(false);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    QValueAxis* x = countAxis(max);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    chart->legend()->hide();
+}
+
 QColor orDefault(const QColor& c, const QColor& fallback)
 {
     return c.isValid() ? c : fallback;
@@ -108,15 +122,7 @@ QChart* stateChart(const std::vector<Statistics::Bar>& states)
     }
     series->setBarWidth(0.7);
     chart->addSeries(series);
-    auto* y = new QBarCategoryAxis;
-    y->append(labels);
-    y->setTruncateLabels(false);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-    QValueAxis* x = countAxis(max);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    chart->legend()->hide();
+    labelHorizontalBars(chart, series, labels, max);
     return chart;
 }
 
@@ -168,15 +174,7 @@ QChart* rankingChart(const std::vector<Statistics::Bar>& bars, const QColor& col
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     chart->addSeries(series);
-    auto* y = new QBarCategoryAxis;
-    y->append(labels);
-    y->setTruncateLabels(false);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-    QValueAxis* x = countAxis(max);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    chart->legend()->hide();
+    labelHorizontalBars(chart, series, labels, max);
     return chart;
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/DatabaseCopy.h"
+#include "db/SqliteHandle.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,14 +11,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-sqlite3* connectionOf(QSqlDatabase db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 QString journalMode(QSqlDatabase db)
 {
@@ -67,7 +60,7 @@ bool copyPages(sqlite3* connection, const QString& to)
 
 bool copyDatabase(QSqlDatabase db, const QString& to)
 {
-    sqlite3* connection = connectionOf(db);
+    sqlite3* connection = sqliteHandle(db);
     if (!connection)
         return false;
     QDateTime modified;

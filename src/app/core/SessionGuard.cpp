@@ -1,4 +1,5 @@
 #include "app/core/SessionGuard.h"
+#include "db/SqliteHandle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,10 +75,7 @@ void SessionGuard::installErrorLog()
 
 void SessionGuard::guard(QSqlDatabase db)
 {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = sqliteHandle(db);
     if (!connection)
         return;
     static QElapsedTimer clock;

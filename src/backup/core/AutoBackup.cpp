@@ -1,6 +1,7 @@
 #include "backup/core/AutoBackup.h"
 
 #include "app/core/Bootstrap.h"
+#include "db/SqliteHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +46,7 @@ int noteCommit(void*)
 
 sqlite3* sessionHandle()
 {
-    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
+    return sqliteHandle(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
 }
 
 QString notePath(const QString& dataDir)

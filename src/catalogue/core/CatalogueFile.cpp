@@ -1,4 +1,5 @@
 #include "catalogue/core/CatalogueFile.h"
+#include "db/SqliteHandle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -128,9 +129,7 @@ bool Writer::begin(QString* error)
         if (!db.open())
             return failed(db.lastError().text());
         m_open = true;
-        const QVariant handle = db.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_db = *static_cast<sqlite3* const*>(handle.constData());
+        m_db = sqliteHandle(db);
     }
     if (!m_db)
         return failed(tr("no database handle"));

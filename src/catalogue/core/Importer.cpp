@@ -1,6 +1,7 @@
 #include "catalogue/core/Importer.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "db/SqliteHandle.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -46,9 +47,7 @@ public:
             m_error = db.lastError().text();
             return;
         }
-        const QVariant handle = db.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_db = *static_cast<sqlite3* const*>(handle.constData());
+        m_db = sqliteHandle(db);
     }
     ~Session()
     {

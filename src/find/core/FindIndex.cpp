@@ -1,6 +1,7 @@
 #include "find/core/FindIndex.h"
 
 #include "app/core/SessionGuard.h"
+#include "db/SqliteHandle.h"
 #include "find/core/FindDocuments.h"
 #include "find/core/FindQuery.h"
 #include "find/core/FoundText.h"
@@ -101,16 +102,6 @@ int onAuthorize(void*, int action, const char* table, const char*, const char* d
         (!database || std::strcmp(database, "main") == 0))
         return SQLITE_IGNORE;
     return SQLITE_OK;
-}
-
-sqlite3* handleOf(const QSqlDatabase& db)
-{
-    if (!db.isValid() || !db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 QSqlDatabase session()
@@ -245,7 +236,7 @@ bool applyPending(const QString& stamp, QString* error)
 
 void unwatch(IndexState& s)
 {
-    if (s.watched && handleOf(session()) == s.watched) {
+    if (s.watched && sqliteHandle(session()) == s.watched) {
         sqlite3_update_hook(s.watched, nullptr, nullptr);
         sqlite3_set_authorizer(s.watched, nullptr, nullptr);
     }
@@ -277,7 +268,7 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
         QSqlQuery(index).exec(pragma);
     if (!inIndexTransaction(FindDocuments::prepare, &error))
         return false;
-    if (!FoundText::install(handleOf(index))) {
+    if (!FoundText::install(sqliteHandle(index))) {
         error = QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing.");
         return false;
     }
@@ -312,7 +303,7 @@ bool openFor(QSqlDatabase db, QString* error)
     }
     FindDocuments::forgetColumns();
     s.databasePath = path;
-    s.watched = handleOf(db);
+    s.watched = sqliteHandle(db);
     if (s.watched) {
         sqlite3_update_hook(s.watched, onUpdate, &s);
         sqlite3_set_authorizer(s.watched, onAuthorize, &s);
@@ -335,7 +326,7 @@ bool ensureOpen(QString* error)
     if (!db.isOpen())
         return fail(error, QCoreApplication::translate("FindIndex", "The database is not open."));
     const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
-    if (s.open && indexDb().isOpen() && s.databasePath == path && s.watched == handleOf(db))
+    if (s.open && indexDb().isOpen() && s.databasePath == path && s.watched == sqliteHandle(db))
         return true;
     return openFor(db, error);
 }
@@ -450,7 +441,7 @@ void finish()
     QSqlDatabase db = session();
     // An index that could not be opened or brought in step may still hold its
     // connection, with VESK.db attached; it is closed all the same.
-    if (s.open && sync(nullptr) && s.watched && handleOf(db) == s.watched) {
+    if (s.open && sync(nullptr) && s.watched && sqliteHandle(db) == s.watched) {
         // With the log moved into the file, closing the session writes nothing more,
         // so the stamp taken now is the one the next start finds. Another VESK
         // reading at this moment may keep the log; the wait for it stays short.
