@@ -93,6 +93,11 @@ private slots:
         QTest::newRow("slash") << "Data East"
                                << "Bad Dudes / Dragon Ninja"
                                << "Data East Bad Dudes _ Dragon Ninja.txt";
+        // The reports and the exported pictures share one file-name rule: a backslash is a
+        // separator where the file may be copied to, and no name a FAT stick takes.
+        QTest::newRow("backslash") << "AC\\DC"
+                                   << "Highway"
+                                   << "AC_DC Highway.txt";
         QTest::newRow("parent path") << "../.."
                                      << "x"
                                      << ".._.. x.txt";

@@ -103,6 +103,50 @@ private slots:
         QCOMPARE(ActionTree::parentIndices(parents), expected);
     }
 
+    void walkDepthFirst_data()
+    {
+        QTest::addColumn<std::vector<int>>("parents");
+        QTest::addColumn<QString>("steps"); // index:depth in walk order
+        QTest::newRow("empty") << std::vector<int>{} << "";
+        QTest::newRow("A X Y B") << std::vector<int>{-1, 0, 1, -1} << "0:0 1:1 2:2 3:0";
+        QTest::newRow("parent at a later position") << std::vector<int>{1, -1} << "1:0 0:1";
+        QTest::newRow("children in position order")
+            << std::vector<int>{-1, 0, -1, 0, 2, 1} << "0:0 1:1 5:2 3:1 2:0 4:1";
+    }
+    void walkDepthFirst()
+    {
+        QFETCH(std::vector<int>, parents);
+        QFETCH(QString, steps);
+        QStringList got;
+        for (const ActionTree::Step& s : ActionTree::walk(parents))
+            got << QString("%1:%2").arg(s.index).arg(s.depth);
+        QCOMPARE(got.join(' '), steps);
+    }
+
+    void walkAndDatesOfStoredEntries()
+    {
+        // A chain far deeper than a recursive walk could go.
+        std::vector<int> chain(200000);
+        for (int i = 0; i < int(chain.size()); ++i)
+            chain[i] = i - 1;
+        const std::vector<ActionTree::Step> steps = ActionTree::walk(chain);
+        QCOMPARE(int(steps.size()), int(chain.size()));
+        QCOMPARE(steps.back().index, int(chain.size()) - 1);
+        QCOMPARE(steps.back().depth, int(chain.size()) - 1);
+
+        entry(m_board, 0, "2012-03-02 10:00:00", "B");
+        entry(m_board, 2, "2012-03-01 09:00:00", "X under B");
+        entry(m_board, 0, "not a date", "C");
+        const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(m_board);
+        QStringList got;
+        for (const ActionTree::Step& s : ActionTree::walk(entries))
+            got << QString("%1 %2 %3")
+                       .arg(s.depth)
+                       .arg(entries[s.index].commentary, entries[s.index].date.toString());
+        QCOMPARE(got, (QStringList{"0 B 2012-03-02 10:00:00", "1 X under B 2012-03-01 09:00:00",
+                                   "0 C not a date"}));
+    }
+
     void rewriting_data()
     {
         QTest::addColumn<std::vector<qint64>>("beforeIds");

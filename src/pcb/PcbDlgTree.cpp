@@ -29,25 +29,22 @@ void PcbDlg::LoadTree(int pcbId)
     const QIcon analysisIcon(QPixmap::fromImage(MyImages::analysis()));
     const QIcon actionIcon(QPixmap::fromImage(MyImages::action()));
     const QIcon actionDoneIcon(QPixmap::fromImage(MyImages::actionDone()));
-    std::vector<QVariant> parents;
-    for (const ActionTree::Entry& e : entries)
-        parents.push_back(e.parentId);
-    const std::vector<int> parentIndex = ActionTree::parentIndices(parents);
-
     for (const ActionTree::Entry& e : entries) {
         auto* node = new QTreeWidgetItem({e.commentary});
         node->setData(0, Qt::UserRole, e.id);
-        const bool analysis = e.parentId.isValid() && !e.parentId.isNull() && e.parentId.toLongLong() == 0;
-        node->setIcon(0, analysis                                      ? analysisIcon
-                         : e.finished.toString() == QLatin1String("0") ? actionIcon
-                                                                       : actionDoneIcon);
+        node->setIcon(0, ActionTree::isAnalysis(e)            ? analysisIcon
+                         : ActionTree::isFinished(e.finished) ? actionDoneIcon
+                                                              : actionIcon);
         m_treeNodes.push_back(node);
     }
-    // Nodes are attached once all exist, so that a link to a later position still finds
-    // its parent; children keep their position order.
-    for (int i = 0; i < int(entries.size()); ++i) {
-        QTreeWidgetItem* parent = parentIndex[i] >= 0 ? m_treeNodes[parentIndex[i] + 1] : root;
-        parent->addChild(m_treeNodes[i + 1]);
+    // Nodes are attached in the walk's order, which reaches every parent before the
+    // entries under it (one at a later position too) and keeps children in position order.
+    std::vector<QTreeWidgetItem*> above{root};
+    for (const ActionTree::Step& step : ActionTree::walk(entries)) {
+        above.resize(size_t(step.depth) + 1);
+        QTreeWidgetItem* node = m_treeNodes[step.index + 1];
+        above.back()->addChild(node);
+        above.push_back(node);
     }
     TC_AnalysisAction->addTopLevelItem(root);
     setTreeRootVisible(true);

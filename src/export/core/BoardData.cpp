@@ -144,21 +144,6 @@ QString isoDateTime(const QVariant& stored)
     return dateTime.isValid() ? dateTime.toString(Qt::ISODate) : text;
 }
 
-bool isFinished(const QVariant& finished)
-{
-    return finished.toString() != QLatin1String("0");
-}
-
-namespace {
-
-bool isAnalysis(const QVariant& parentId)
-{
-    bool ok = false;
-    return !parentId.isNull() && parentId.toLongLong(&ok) == 0 && ok;
-}
-
-} // namespace
-
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished)
 {
     LogCounts counts;
@@ -166,7 +151,7 @@ LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVa
     const std::vector<int> parent = ActionTree::parentIndices(parentIds);
     std::vector<char> hasFinished(parent.size(), 0);
     for (size_t i = 0; i < parent.size(); ++i) {
-        if (isAnalysis(parentIds[i]) || !isFinished(finished[i]))
+        if (ActionTree::isAnalysis(parentIds[i]) || !ActionTree::isFinished(finished[i]))
             continue;
         // Every entry above a finished action has one under it; stop where an
         // earlier walk already marked the way up.
@@ -174,9 +159,21 @@ LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVa
             hasFinished[up] = 1;
     }
     for (size_t i = 0; i < parent.size(); ++i)
-        if (isAnalysis(parentIds[i]) && !hasFinished[i])
+        if (ActionTree::isAnalysis(parentIds[i]) && !hasFinished[i])
             ++counts.openAnalyses;
     return counts;
+}
+
+LogCounts countLog(const std::vector<ActionTree::Entry>& entries)
+{
+    std::vector<QVariant> parentIds, finished;
+    parentIds.reserve(entries.size());
+    finished.reserve(entries.size());
+    for (const ActionTree::Entry& e : entries) {
+        parentIds.push_back(e.parentId);
+        finished.push_back(e.finished);
+    }
+    return countLog(parentIds, finished);
 }
 
 QString logStatement()

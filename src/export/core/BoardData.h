@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pcb/core/ActionTree.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -53,9 +55,6 @@ QString isoDate(const QVariant& stored);
 // A date-time as stored in ISO 8601 ("2012-03-07T10:00:00"), the same way.
 QString isoDateTime(const QVariant& stored);
 
-// An entry counts as finished unless its FINISHED text is "0", as the log tree shows it.
-bool isFinished(const QVariant& finished);
-
 struct LogCounts
 {
     int entries = 0;
@@ -63,8 +62,10 @@ struct LogCounts
     int openAnalyses = 0;
 };
 
-// Counts one board's log from its entries' PARENT_ID and FINISHED values in position order.
+// Counts one board's log from its entries' PARENT_ID and FINISHED values in position
+// order, analyses and finished entries as ActionTree tells them.
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished);
+LogCounts countLog(const std::vector<ActionTree::Entry>& entries);
 // The counts of every board that has log entries, from one pass over PCB_ACTION.
 std::unordered_map<qint64, LogCounts> logCounts(QSqlDatabase db = QSqlDatabase::database());
 // The statement logCounts runs.

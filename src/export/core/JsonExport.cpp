@@ -1,7 +1,8 @@
 #include "export/core/JsonExport.h"
 
-#include "export/core/BoardData.h"
+#include "db/FileName.h"
 #include "db/WholeFile.h"
+#include "export/core/BoardData.h"
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/PictureCodec.h"
 
@@ -26,19 +27,8 @@ QString picturesFolder(const QString& jsonPath)
 
 QString pictureFileName(qint64 id, const QString& label, const QByteArray& bytes)
 {
-    QString safe = label;
-    for (QChar& c : safe)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u'_';
     // Room for the ID and the suffix within the 255 bytes of a file name.
-    constexpr qsizetype kMaxLabelBytes = 200;
-    if (safe.toUtf8().size() > kMaxLabelBytes) {
-        qsizetype keep = std::min<qsizetype>(safe.size(), kMaxLabelBytes);
-        while (keep > 0 &&
-               (safe.left(keep).toUtf8().size() > kMaxLabelBytes || safe[keep - 1].isHighSurrogate()))
-            --keep;
-        safe.truncate(keep);
-    }
+    const QString safe = FileName::safe(label, 200);
     QString suffix;
     switch (Picture::sniff(bytes)) {
     case Picture::Format::Jpeg:
@@ -59,56 +49,44 @@ QString pictureFileName(qint64 id, const QString& label, const QByteArray& bytes
 
 namespace {
 
-struct LogRow
-{
-    qint64 id = 0;
-    QVariant parentId, date, finished, type;
-    QString comment;
-};
-
 QJsonValue text(const QString& s)
 {
     return s.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(s);
 }
 
-QJsonArray logTree(const std::vector<LogRow>& rows)
+QJsonObject logNode(const ActionTree::Entry& e)
 {
-    std::vector<QVariant> parentIds;
-    parentIds.reserve(rows.size());
-    for (const LogRow& r : rows)
-        parentIds.push_back(r.parentId);
-    const std::vector<int> parent = ActionTree::parentIndices(parentIds);
-    const int n = int(rows.size());
-    std::vector<std::vector<int>> children(n);
-    std::vector<int> roots;
-    for (int i = 0; i < n; ++i)
-        (parent[i] < 0 ? roots : children[parent[i]]).push_back(i);
-    // Depth first, without recursion: a long chain of actions must not exhaust the stack.
-    std::vector<int> preorder, stack(roots.rbegin(), roots.rend());
-    while (!stack.empty()) {
-        const int i = stack.back();
-        stack.pop_back();
-        preorder.push_back(i);
-        stack.insert(stack.end(), children[i].rbegin(), children[i].rend());
-    }
-    std::vector<QJsonObject> node(n);
-    for (auto it = preorder.rbegin(); it != preorder.rend(); ++it) {
-        const LogRow& r = rows[*it];
-        QJsonObject o;
-        o["id"] = r.id;
-        o["kind"] = r.type.toInt() == 0 && !r.type.isNull() ? "analysis" : "action";
-        o["date"] = text(BoardData::isoDateTime(r.date));
-        o["comment"] = r.comment;
-        o["finished"] = BoardData::isFinished(r.finished);
-        QJsonArray sub;
-        for (int c : children[*it])
-            sub.append(node[c]);
-        o["children"] = sub;
-        node[*it] = o;
-    }
+    QJsonObject o;
+    o["id"] = e.id;
+    o["kind"] = ActionTree::isAnalysis(e) ? "analysis" : "action";
+    o["date"] = text(BoardData::isoDateTime(e.date));
+    o["comment"] = e.commentary;
+    o["finished"] = ActionTree::isFinished(e.finished);
+    return o;
+}
+
+QJsonArray logTree(const std::vector<ActionTree::Entry>& entries)
+{
+    // The walk gives every node before the nodes under it: a node is complete (and
+    // goes into its parent's children) once the walk comes back to its depth or above.
     QJsonArray top;
-    for (int i : roots)
-        top.append(node[i]);
+    std::vector<QJsonObject> open;
+    std::vector<QJsonArray> children;
+    auto closeTo = [&](size_t depth) {
+        while (open.size() > depth) {
+            QJsonObject o = std::move(open.back());
+            o["children"] = children.back();
+            open.pop_back();
+            children.pop_back();
+            (children.empty() ? top : children.back()).append(o);
+        }
+    };
+    for (const ActionTree::Step& step : ActionTree::walk(entries)) {
+        closeTo(size_t(step.depth));
+        open.push_back(logNode(entries[step.index]));
+        children.emplace_back();
+    }
+    closeTo(0);
     return top;
 }
 
@@ -152,19 +130,7 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
     for (const BoardData::Board& b : boards)
         wanted.insert(b.id);
 
-    std::unordered_map<qint64, std::vector<LogRow>> logs;
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec("select PCB_ID, ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE from PCB_ACTION "
-               "order by PCB_ID, ACTION_DATE, ID");
-        while (q.next()) {
-            const qint64 board = q.value(0).toLongLong();
-            if (wanted.count(board))
-                logs[board].push_back({q.value(1).toLongLong(), q.value(2), q.value(3), q.value(5),
-                                       q.value(6), q.value(4).toString()});
-        }
-    }
+    const auto logs = ActionTree::loadEveryBoard([&](qint64 board) { return wanted.count(board) > 0; }, db);
 
     const QString folder = picturesFolder(path);
     const QString folderName = QFileInfo(folder).fileName();
@@ -216,7 +182,6 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         }
     }
 
-    const auto counts = BoardData::logCounts(db);
     QJsonArray list;
     for (const BoardData::Board& b : boards) {
         QJsonObject o;
@@ -238,10 +203,11 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         o["section"] = b.section;
         o["crc32"] = b.crc32;
         o["signature"] = b.signature;
-        const auto c = counts.find(b.id);
-        o["logEntries"] = c == counts.end() ? 0 : c->second.entries;
-        o["openAnalyses"] = c == counts.end() ? 0 : c->second.openAnalyses;
         const auto log = logs.find(b.id);
+        const BoardData::LogCounts counts =
+            log == logs.end() ? BoardData::LogCounts{} : BoardData::countLog(log->second);
+        o["logEntries"] = counts.entries;
+        o["openAnalyses"] = counts.openAnalyses;
         o["log"] = log == logs.end() ? QJsonArray() : logTree(log->second);
         const auto pics = pictures.find(b.id);
         o["pictures"] = pics == pictures.end() ? QJsonArray() : pics->second;

@@ -14,8 +14,8 @@ namespace JsonExport {
 
 // "<name> pictures" beside "<name>.json": where the pictures of that file go.
 QString picturesFolder(const QString& jsonPath);
-// "<picture ID> <label>.<format>", the label made safe as a file name: "/" and
-// control characters become "_", a long label is cut.
+// "<picture ID> <label>.<format>", the label made safe as a file name
+// (FileName::safe), a long label cut.
 QString pictureFileName(qint64 id, const QString& label, const QByteArray& bytes);
 
 struct Result

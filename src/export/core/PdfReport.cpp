@@ -2,8 +2,8 @@
 
 #include "db/DateConventions.h"
 #include "db/Encodings.h"
-#include "export/core/BoardData.h"
 #include "db/WholeFile.h"
+#include "export/core/BoardData.h"
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/PictureCodec.h"
 #include "pcb/core/Report.h"
@@ -238,49 +238,20 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
 
     addHeading(cursor, tr("Analyses and actions"), 14);
     const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(pcbId, db);
-    std::vector<QString> dates(entries.size());
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare("select ACTION_DATE from PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID");
-        q.addBindValue(pcbId);
-        q.exec();
-        for (size_t i = 0; i < entries.size() && q.next(); ++i)
-            dates[i] = dateTimeText(q.value(0));
-    }
     if (entries.empty())
         addParagraph(cursor, tr("No analysis or action recorded."));
-    std::vector<QVariant> parentIds;
-    for (const ActionTree::Entry& e : entries)
-        parentIds.push_back(e.parentId);
-    const std::vector<int> parent = ActionTree::parentIndices(parentIds);
-    std::vector<std::vector<int>> children(entries.size());
-    std::vector<int> stack;
-    for (int i = int(entries.size()) - 1; i >= 0; --i)
-        if (parent[i] < 0)
-            stack.push_back(i);
-    for (int i = 0; i < int(entries.size()); ++i)
-        if (parent[i] >= 0)
-            children[parent[i]].push_back(i);
-    std::vector<int> depth(entries.size(), 0);
     const qreal indentStep = 18 * dpi / 72.0;
-    while (!stack.empty()) {
-        const int i = stack.back();
-        stack.pop_back();
-        for (auto c = children[i].rbegin(); c != children[i].rend(); ++c) {
-            depth[*c] = depth[i] + 1;
-            stack.push_back(*c);
-        }
-        const ActionTree::Entry& e = entries[i];
-        const bool analysis = !e.parentId.isNull() && e.parentId.toLongLong() == 0;
-        QString line = dates[i] + QStringLiteral("  ");
+    for (const ActionTree::Step& step : ActionTree::walk(entries)) {
+        const ActionTree::Entry& e = entries[step.index];
+        const bool analysis = ActionTree::isAnalysis(e);
+        QString line = dateTimeText(e.date) + QStringLiteral("  ");
         if (analysis)
             line += tr("Analysis: ") + e.commentary;
-        else if (BoardData::isFinished(e.finished))
+        else if (ActionTree::isFinished(e.finished))
             line += QStringLiteral("\u2714 ") + tr("Action (finished): ") + e.commentary;
         else
             line += QStringLiteral("\u25CB ") + tr("Action: ") + e.commentary;
-        addParagraph(cursor, line, depth[i] * indentStep, analysis);
+        addParagraph(cursor, line, step.depth * indentStep, analysis);
     }
 
     // Every picture with its label, as large as its pixels are (at most the page).

@@ -31,19 +31,57 @@ bool samePosition(const QVariant& a, const QVariant& b)
 
 } // namespace
 
+bool isAnalysis(const QVariant& parentId)
+{
+    return !parentId.isNull() && parentId.toLongLong() == 0;
+}
+
+bool isFinished(const QVariant& finished)
+{
+    return finished.toString() != QLatin1String("0");
+}
+
+namespace {
+
+Entry entryAt(const QSqlQuery& q, int first)
+{
+    return {q.value(first).toLongLong(), q.value(first + 1), q.value(first + 2).toString(),
+            q.value(first + 3), q.value(first + 4)};
+}
+
+} // namespace
+
 std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db)
 {
     std::vector<Entry> entries;
     QSqlQuery q(db);
+    // Read once, front to back: no cache of the rows already read.
     q.setForwardOnly(true);
-    q.prepare(
-        "select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID");
+    q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED,ACTION_DATE from PCB_ACTION where PCB_ID = ? "
+              "order by ACTION_DATE, ID");
     q.addBindValue(pcbId);
     if (!q.exec())
         return entries;
     while (q.next())
-        entries.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString(), q.value(3)});
+        entries.push_back(entryAt(q, 0));
     return entries;
+}
+
+std::unordered_map<qint64, std::vector<Entry>> loadEveryBoard(const std::function<bool(qint64)>& wanted,
+                                                              QSqlDatabase db)
+{
+    std::unordered_map<qint64, std::vector<Entry>> boards;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec("select PCB_ID,ID,PARENT_ID,COMMENTARY,FINISHED,ACTION_DATE from PCB_ACTION "
+                "order by PCB_ID, ACTION_DATE, ID"))
+        return boards;
+    while (q.next()) {
+        const qint64 board = q.value(0).toLongLong();
+        if (!wanted || wanted(board))
+            boards[board].push_back(entryAt(q, 1));
+    }
+    return boards;
 }
 
 std::vector<int> parentIndices(const std::vector<QVariant>& parentIds)
@@ -69,6 +107,43 @@ std::vector<int> parentIndices(const std::vector<QVariant>& parentIds)
             parent[i] = wanted[i];
     }
     return parent;
+}
+
+std::vector<int> parentIndices(const std::vector<Entry>& entries)
+{
+    std::vector<QVariant> parentIds;
+    parentIds.reserve(entries.size());
+    for (const Entry& e : entries)
+        parentIds.push_back(e.parentId);
+    return parentIndices(parentIds);
+}
+
+std::vector<Step> walk(const std::vector<int>& parents)
+{
+    const int n = int(parents.size());
+    std::vector<std::vector<int>> children(n);
+    std::vector<Step> stack;
+    for (int i = n - 1; i >= 0; --i)
+        if (parents[i] < 0)
+            stack.push_back({i, 0});
+    for (int i = 0; i < n; ++i)
+        if (parents[i] >= 0)
+            children[parents[i]].push_back(i);
+    std::vector<Step> steps;
+    steps.reserve(n);
+    while (!stack.empty()) {
+        const Step step = stack.back();
+        stack.pop_back();
+        steps.push_back(step);
+        for (auto c = children[step.index].rbegin(); c != children[step.index].rend(); ++c)
+            stack.push_back({*c, step.depth + 1});
+    }
+    return steps;
+}
+
+std::vector<Step> walk(const std::vector<Entry>& entries)
+{
+    return walk(parentIndices(entries));
 }
 
 std::vector<QVariant> rewrittenParents(const std::vector<qint64>& beforeIds,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 // A board's analyses and actions (PCB_ACTION rows) form a tree. An entry's tree position
@@ -18,16 +19,48 @@ struct Entry
     QVariant parentId;
     QString commentary;
     QVariant finished;
+    QVariant date; // ACTION_DATE as stored
 };
+
+// Whether an entry is an analysis, for every window and file that shows the log: its
+// PARENT_ID is stored and reads as 0, where a text that is no number (an empty one,
+// as another program may write) reads as 0 too. NULL is an action that lost its
+// place. ACTION_TYPE is not asked: other programs do not keep it in step.
+bool isAnalysis(const QVariant& parentId);
+inline bool isAnalysis(const Entry& entry)
+{
+    return isAnalysis(entry.parentId);
+}
+// An entry counts as finished unless its FINISHED text is "0".
+bool isFinished(const QVariant& finished);
 
 // The board's entries in position order (position = index + 1).
 std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
+// The entries of every board that `wanted` accepts (every board without it), each
+// board's in position order, from one pass over PCB_ACTION.
+std::unordered_map<qint64, std::vector<Entry>>
+loadEveryBoard(const std::function<bool(qint64 pcbId)>& wanted = {},
+               QSqlDatabase db = QSqlDatabase::database());
 
 // For each entry in position order, the index of the entry it hangs under, or -1 for the
 // root. A PARENT_ID that names no other entry (NULL, 0, negative, its own position,
 // beyond the last) hangs the entry under the root; so does a link that would close a
 // loop, where links to earlier positions win over links to later ones.
 std::vector<int> parentIndices(const std::vector<QVariant>& parentIds);
+std::vector<int> parentIndices(const std::vector<Entry>& entries);
+
+// One step of the depth-first walk: an entry (its index in position order) and how
+// deep it hangs, 0 for an entry under the root.
+struct Step
+{
+    int index = 0;
+    int depth = 0;
+};
+// Every entry once, depth first: the entries under the root in position order, each
+// followed by the entries under it, in position order too. `parents` as parentIndices
+// gives them. No recursion: a long chain of actions cannot exhaust the stack.
+std::vector<Step> walk(const std::vector<int>& parents);
+std::vector<Step> walk(const std::vector<Entry>& entries);
 
 // The PARENT_ID values that keep every entry under the parent it had, after a change
 // that moved positions. `before` is the order before the change (IDs and PARENT_IDs);

@@ -1,7 +1,9 @@
 #include "pcb/core/Report.h"
 
+#include "db/FileName.h"
 #include "db/WholeFile.h"
 
+#include "pcb/core/ActionTree.h"
 #include "pcb/core/FaultSet.h"
 
 #include <QDir>
@@ -13,22 +15,8 @@ namespace PcbReport {
 
 QString fileNameFor(const QString& maker, const QString& game)
 {
-    QString name = maker + ' ' + game;
-    // Control characters (line breaks, tabs) are legal in a file name but no one
-    // could type or see them.
-    for (QChar& c : name)
-        if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u'_';
-    // File names hold at most 255 bytes; a very long name is cut at a whole
-    // character so that the report can still be written.
-    constexpr qsizetype kMaxBytes = 255 - 4;
-    if (name.toUtf8().size() > kMaxBytes) {
-        qsizetype keep = std::min<qsizetype>(name.size(), kMaxBytes);
-        while (keep > 0 && (name.left(keep).toUtf8().size() > kMaxBytes || name[keep - 1].isHighSurrogate()))
-            --keep;
-        name.truncate(keep);
-    }
-    return name + ".txt";
+    // File names hold at most 255 bytes, the suffix included.
+    return FileName::safe(maker + ' ' + game, 255 - 4) + QStringLiteral(".txt");
 }
 
 Report build(qint64 pcbId, QSqlDatabase db)
@@ -63,21 +51,11 @@ Report build(qint64 pcbId, QSqlDatabase db)
                 text += q.value(1).toString() + ' ';
     }
     text += "\r\nAnalysis `& actions :\r\n";
-    {
-        QSqlQuery q(db);
-        // Read once, front to back: no cache of the rows already read.
-        q.setForwardOnly(true);
-        q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION where PCB_ID = ? "
-                  "order by ACTION_DATE, ID");
-        q.addBindValue(pcbId);
-        q.exec();
-        while (q.next()) {
-            const QVariant parent = q.value(1);
-            const bool analysis = !parent.isNull() && parent.toLongLong() == 0;
-            text += analysis ? QLatin1StringView("- Analysis : ") : QLatin1StringView("     - Action : ");
-            text += q.value(2).toString();
-            text += QLatin1StringView("\r\n");
-        }
+    for (const ActionTree::Entry& e : ActionTree::loadEntries(pcbId, db)) {
+        text += ActionTree::isAnalysis(e) ? QLatin1StringView("- Analysis : ")
+                                          : QLatin1StringView("     - Action : ");
+        text += e.commentary;
+        text += QLatin1StringView("\r\n");
     }
     report.text = text.toUtf8();
     return report;

@@ -17,10 +17,9 @@ struct Report
 
 Report build(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
 
-// "<maker> <game>.txt", the names as stored except where a name would be unsafe:
-// every "/", NUL and other control character becomes "_", so the file always lands
-// in the directory it is written to, and a name longer than the 255 bytes a file
-// name may hold is cut. A leading dot or dash is kept as typed.
+// "<maker> <game>.txt", the names as stored except where a name would be unsafe
+// (FileName::safe): the file always lands in the directory it is written to, and a
+// name longer than the 255 bytes a file name may hold is cut.
 QString fileNameFor(const QString& maker, const QString& game);
 
 // Writes the text into `directory` under its file name, replacing a file of that name
