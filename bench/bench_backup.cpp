@@ -7,6 +7,7 @@
 
 #include "backup/core/AutoBackup.h"
 #include "backup/core/BackupCopy.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ double reference(const QString& source, const QString& target)
         sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_exec(db, "PRAGMA integrity_check", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        Backup::syncPath(target);
+        WholeFile::syncPath(target);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpSums.h"
 #include "support/BoardFixtures.h"
+#include "support/DiskFull.h"
 #include "support/RomFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
@@ -296,6 +297,45 @@ private slots:
         Prompt::scriptFiles({m_files->filePath("no/such/folder/dumps.csv")});
         QTest::mouseClick(dlg.BTN_Export, Qt::LeftButton);
         QCOMPARE(Prompt::history().last().kind, Prompt::Kind::Warning);
+    }
+
+    // A disk that fills up under "Export…": a warning, no half file, and a file of
+    // that name from before kept whole.
+    void exportOnAFullDiskLeavesNoHalfFile()
+    {
+        QStringList paths;
+        for (int i = 0; i < 8; ++i) {
+            paths << m_files->filePath(QString("a-rather-long-dump-name-%1.bin").arg(i));
+            QVERIFY(writeFile(paths.last(), noise(256, 60 + i)));
+        }
+        RomDumpsDlg dlg;
+        dlg.show();
+        QSignalSpy idle(&dlg, &RomDumpsDlg::idle);
+        dlg.addPaths(paths);
+        while (idle.count() == 0 || dlg.isReading())
+            QVERIFY(idle.wait(30000));
+        QCOMPARE(dlg.model()->rowCount(), 8);
+
+        const QString out = m_files->filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        const QString csvPath = out + "/dumps.csv";
+        QVERIFY(writeFile(csvPath, "earlier export"));
+        Prompt::clearHistory();
+        Prompt::scriptFiles({csvPath});
+        {
+            FileSizeLimit limit(500);
+            QVERIFY(limit.active());
+            QTest::mouseClick(dlg.BTN_Export, Qt::LeftButton);
+        }
+        QCOMPARE(Prompt::history().size(), 2); // the file selector and the warning
+        QCOMPARE(Prompt::history().last().kind, Prompt::Kind::Warning);
+        QVERIFY2(Prompt::history().last().text.startsWith("Can't write " + csvPath),
+                 qPrintable(Prompt::history().last().text));
+        QFile kept(csvPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier export"));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"dumps.csv"});
     }
 
     void cancelStopsAReadingAndTheWindowStaysLive()

@@ -1,25 +1,222 @@
 #include "db/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace WholeFile {
 
-QString reason(const QFileDevice& file)
+namespace {
+
+// Enough to keep the number of system calls low, small enough for any file size.
+constexpr qsizetype kBufferBytes = 256 * 1024;
+
+bool isFull(int code)
 {
-    if (file.error() != QFileDevice::NoError && file.errorString() != QLatin1String("Unknown error"))
-        return file.errorString();
-    return QCoreApplication::translate("WholeFile", "'%1' couldn't be written in full; the disk may be full.")
-        .arg(QFileInfo(file.fileName()).fileName());
+    return code == ENOSPC || code == EDQUOT || code == EFBIG;
 }
 
-bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error)
+QString describe(int code, const QString& path)
 {
-    if (file.write(bytes) == bytes.size())
-        return true;
+    if (isFull(code))
+        return QCoreApplication::translate("WholeFile",
+                                           "'%1' couldn't be written in full; the disk may be full.")
+            .arg(QFileInfo(path).fileName());
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// The target's name as the part file's stem, cut at a whole character so that the
+// part's name stays within the 255 bytes a file name may have.
+QString stem(const QString& name)
+{
+    QString s = name.left(180);
+    while (native(s).size() > 200) {
+        s.chop(1);
+        if (!s.isEmpty() && s.back().isHighSurrogate())
+            s.chop(1);
+    }
+    return s;
+}
+
+} // namespace
+
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
+}
+
+QString createPart(const QString& target, QString* error, bool* full)
+{
+    const QFileInfo info(target);
+    int code = EEXIST;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString path = info.absolutePath() + "/." + stem(info.fileName()) + "." +
+                             QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        code = errno;
+        if (code != EEXIST)
+            break;
+    }
+    if (full)
+        *full = isFull(code);
     if (error)
-        *error = reason(file);
+        *error = QString::fromLocal8Bit(std::strerror(code));
+    return {};
+}
+
+bool install(const QString& part, const QString& target, QString* error, bool* full)
+{
+    const QString absTarget = QFileInfo(target).absoluteFilePath();
+    if (!syncPath(part) || ::rename(native(part).constData(), native(absTarget).constData()) != 0) {
+        const int code = errno;
+        if (full)
+            *full = isFull(code);
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    }
+    syncPath(QFileInfo(absTarget).absolutePath());
+    return true;
+}
+
+Stream::Stream(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
+
+Stream::~Stream()
+{
+    discard();
+}
+
+bool Stream::open(QString* error)
+{
+    discard();
+    m_error.clear();
+    bool full = false;
+    QString why;
+    m_part = createPart(m_path, &why, &full);
+    if (!m_part.isEmpty())
+        m_fd = ::open(native(m_part).constData(), O_WRONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        const int code = errno;
+        if (!m_part.isEmpty()) {
+            QFile::remove(m_part);
+            why = describe(code, m_path);
+        }
+        m_part.clear();
+        m_error = full ? describe(ENOSPC, m_path) : why;
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    m_buffer.reserve(kBufferBytes);
+    return true;
+}
+
+bool Stream::fail(int code)
+{
+    if (m_error.isEmpty())
+        m_error = describe(code, m_path);
     return false;
+}
+
+bool Stream::put(const char* data, qsizetype left)
+{
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool Stream::flush()
+{
+    const bool ok = put(m_buffer.constData(), m_buffer.size());
+    m_buffer.clear();
+    return ok;
+}
+
+bool Stream::write(const QByteArray& bytes)
+{
+    if (m_fd < 0)
+        return fail(EBADF);
+    if (!m_error.isEmpty())
+        return false;
+    // A large piece goes to the file as it is, never copied into the buffer.
+    if (bytes.size() >= kBufferBytes)
+        return flush() && put(bytes.constData(), bytes.size());
+    m_buffer += bytes;
+    return m_buffer.size() < kBufferBytes || flush();
+}
+
+bool Stream::commit(QString* error)
+{
+    bool ok = m_fd >= 0 && m_error.isEmpty() && flush();
+    if (m_fd >= 0 && ::close(m_fd) != 0 && ok)
+        ok = fail(errno);
+    m_fd = -1;
+    QString why;
+    bool full = false;
+    if (ok && !install(m_part, m_path, &why, &full)) {
+        m_error = full ? describe(ENOSPC, m_path) : why;
+        ok = false;
+    }
+    if (ok) {
+        m_part.clear();
+        return true;
+    }
+    if (m_error.isEmpty())
+        m_error = describe(EBADF, m_path);
+    if (error)
+        *error = m_error;
+    discard();
+    return false;
+}
+
+void Stream::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_part.isEmpty())
+        QFile::remove(m_part);
+    m_part.clear();
+    m_buffer.clear();
+}
+
+bool save(const QString& path, const QByteArray& bytes, QString* error)
+{
+    Stream file(path);
+    if (!file.open(error))
+        return false;
+    file.write(bytes);
+    return file.commit(error);
 }
 
 } // namespace WholeFile

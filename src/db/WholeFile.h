@@ -1,21 +1,62 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 
-// Writing files that are either complete or absent.
+// The one way VESK writes a file: a file is either complete or absent. The bytes go
+// into a new part file beside the target (".name.<random>.part"), every write is
+// checked (a full disk is seen at the write that fails, not lost in a buffer), the
+// part is flushed to the disk and only then given the target's name, and the folder
+// is flushed so that the name stays. A write that fails leaves no file, and a file
+// that was at the target stays as it was.
 namespace WholeFile {
 
-// QSaveFile forgets an error of the last buffered write (a partly written file
-// reported as committed), so files written through it are opened unbuffered:
-// every write reaches the file system at once and a short one is seen.
-inline constexpr QIODevice::OpenMode kWriteMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+// Writes `bytes` as the whole file at `path`; false with the reason in *error.
+bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Writes all of `bytes`; false with the reason in *error when any is missing.
-bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error);
+// The same, written piece by piece: a file of any size passes through a small
+// buffer. Destroyed without commit(), the part file is removed.
+class Stream
+{
+public:
+    explicit Stream(const QString& path);
+    ~Stream();
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
 
-// The reason a write failed, in words, also when the system gave none (a short write).
-QString reason(const QFileDevice& file);
+    // Creates the part file; false with the reason in *error.
+    bool open(QString* error = nullptr);
+    // False once any write failed; the first failure is what commit() reports.
+    bool write(const QByteArray& bytes);
+    bool write(const QString& text) { return write(text.toUtf8()); }
+    // Flushes, syncs and gives the file its name; false with the reason in *error.
+    bool commit(QString* error = nullptr);
+    // Drops what was written.
+    void discard();
+
+private:
+    bool flush();
+    bool put(const char* data, qsizetype size);
+    bool fail(int code);
+
+    QString m_path, m_part;
+    int m_fd = -1;
+    QByteArray m_buffer;
+    QString m_error;
+};
+
+// --- the steps, for files another writer fills (a database written by SQLite) ---
+
+// A new, empty file beside `target` that no one else has; empty with the reason in
+// *error (and *full set when the disk is full) when none could be made.
+QString createPart(const QString& target, QString* error, bool* full = nullptr);
+
+// Flushes a finished part file to the disk and gives it the name `target` (a file
+// there is replaced in one step), then flushes the folder. The part is left to the
+// caller when this fails.
+bool install(const QString& part, const QString& target, QString* error, bool* full = nullptr);
+
+// Flushes a file or a folder to the disk; false with errno kept.
+bool syncPath(const QString& path);
 
 } // namespace WholeFile

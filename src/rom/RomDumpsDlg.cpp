@@ -1,6 +1,7 @@
 #include "rom/RomDumpsDlg.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "db/WholeFile.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/DumpTable.h"
@@ -19,7 +20,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUrl>
@@ -287,10 +287,9 @@ void RomDumpsDlg::Export()
     std::vector<const DumpRow*> rows;
     for (const DumpRow& r : m_model->rows())
         rows.push_back(&r);
-    QSaveFile file(path);
-    const QByteArray bytes = DumpTable::csv(rows).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Prompt::warning(tr("Can't write %1:\n%2").arg(path, file.errorString()));
+    QString why;
+    if (!WholeFile::save(path, DumpTable::csv(rows).toUtf8(), &why))
+        Prompt::warning(tr("Can't write %1:\n%2").arg(path, why));
 }
 
 void RomDumpsDlg::dragEnterEvent(QDragEnterEvent* event)

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <algorithm>
@@ -265,11 +264,8 @@ void StatsDlg::SaveChart()
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
     }
-    QSaveFile file(path);
     QString why;
-    if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, png, &why) || !file.commit()) {
-        if (why.isEmpty())
-            why = WholeFile::reason(file);
+    if (!WholeFile::save(path, png, &why)) {
         Prompt::warning(tr("The chart couldn't be saved to '%1':").arg(QFileInfo(path).fileName()) + '\n' +
                         why);
         return;

@@ -2,21 +2,17 @@
 
 #include "app/core/SessionGuard.h"
 #include "db/Schema.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -81,30 +77,6 @@ void removeWithCompanions(const QString& path)
 {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
-}
-
-// A new, empty file beside the target that no one else has; SQLite takes it as a
-// new database.
-QString createPartFile(const QString& target, QString* error, bool* full)
-{
-    const QFileInfo info(target);
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString path = info.absolutePath() + "/." + info.fileName().left(180) + "." +
-                             QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST) {
-            *full = errno == ENOSPC || errno == EDQUOT;
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-            return {};
-        }
-    }
-    *error = QString::fromLocal8Bit(std::strerror(EEXIST));
-    return {};
 }
 
 Backup::CopyResult failed(Backup::Failure failure, const QString& detail)
@@ -203,11 +175,6 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     return result;
 }
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 } // namespace
 
 namespace Backup {
@@ -291,7 +258,7 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
     const QString absTarget = QFileInfo(target).absoluteFilePath();
     QString error;
     bool full = false;
-    const QString part = createPartFile(absTarget, &error, &full);
+    const QString part = WholeFile::createPart(absTarget, &error, &full);
     if (part.isEmpty())
         return failed(full ? Failure::Full : Failure::Write, error);
 
@@ -313,16 +280,12 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
             result.copy = found;
         }
     }
-    if (result.outcome == Outcome::Written && !syncPath(part))
-        result = failed(errno == ENOSPC ? Failure::Full : Failure::Write, errnoText());
-    if (result.outcome == Outcome::Written &&
-        ::rename(QFile::encodeName(part).constData(), QFile::encodeName(absTarget).constData()) != 0)
-        result = failed(Failure::Write, errnoText());
+    if (result.outcome == Outcome::Written && !WholeFile::install(part, absTarget, &error, &full))
+        result = failed(full ? Failure::Full : Failure::Write, error);
     if (result.outcome != Outcome::Written) {
         removeWithCompanions(part);
         return result;
     }
-    syncPath(QFileInfo(absTarget).absolutePath());
     result.bytes = QFileInfo(absTarget).size();
     return result;
 }
@@ -338,18 +301,6 @@ bool targetAllowed(const QString& target, const QString& dataDir)
     if (folder.isEmpty())
         folder = QDir::cleanPath(QFileInfo(target).absolutePath());
     return folder != data && !folder.startsWith(data + "/");
-}
-
-bool syncPath(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return ok;
 }
 
 void setPagesPerStep(int pages)

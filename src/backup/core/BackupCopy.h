@@ -69,9 +69,6 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
 // below it), whose files are the collection, its start-up copies and its scripts.
 bool targetAllowed(const QString& target, const QString& dataDir);
 
-// Flushes a file or a directory to the disk.
-bool syncPath(const QString& path);
-
 // --- test seams ------------------------------------------------------------
 // Pages copied per step (by default 1024).
 void setPagesPerStep(int pages);

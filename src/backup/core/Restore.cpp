@@ -2,6 +2,7 @@
 
 #include "app/core/Bootstrap.h"
 #include "backup/core/AutoBackup.h"
+#include "db/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,14 +95,14 @@ Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
         const QString schema = dataDir + "/schema";
         QFile::remove(schema + "/U_script.sql");
         QFile::remove(schema + "/A_script.sql");
-        Backup::syncPath(schema);
+        WholeFile::syncPath(schema);
     }
     if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(database).constData()) != 0) {
         if (detail)
             *detail = QString::fromLocal8Bit(std::strerror(errno));
         return Outcome::Failed;
     }
-    Backup::syncPath(dataDir);
+    WholeFile::syncPath(dataDir);
     // The restored collection is not the last automatic copy.
     AutoBackup::markChanged(dataDir);
     return Outcome::Replaced;

@@ -1,5 +1,6 @@
 #include "catalogue/core/CatalogueFile.h"
 #include "db/SqliteHandle.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,9 +13,7 @@
 #include <atomic>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace Catalogue {
 
@@ -49,16 +48,6 @@ void bindText(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty)
     }
     sqlite3_bind_text16(s, i, text.isNull() ? reinterpret_cast<const void*>(u"") : text.utf16(),
                         int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-}
-
-bool syncPath(const QString& path, bool directory)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), directory ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -234,7 +223,7 @@ bool Writer::finish(QString* error)
     if (!exec("PRAGMA user_version = 1", error) || !exec("commit", error))
         return false;
     close();
-    if (!syncPath(newPath(), false)) {
+    if (!WholeFile::syncPath(newPath())) {
         if (error)
             *error = tr("The ROM catalogue %1 couldn't be written to the disk.").arg(newPath());
         return false;
@@ -247,13 +236,12 @@ bool Writer::install(QString* error)
 {
     if (!m_finished)
         return false;
-    if (std::rename(QFile::encodeName(newPath()).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (!WholeFile::install(newPath(), m_path, nullptr)) {
         if (error)
             *error = tr("The ROM catalogue %1 couldn't be replaced.").arg(m_path);
         QFile::remove(newPath());
         return false;
     }
-    syncPath(QFileInfo(m_path).absolutePath(), true);
     return true;
 }
 

@@ -1,10 +1,9 @@
 #include "export/core/CsvExport.h"
 
-#include "export/core/BoardData.h"
 #include "db/WholeFile.h"
+#include "export/core/BoardData.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <unordered_map>
 
 namespace CsvExport {
@@ -82,12 +81,9 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     const auto logs = BoardData::logCounts(db);
     const auto pictures = BoardData::pictureCounts(db);
 
-    QSaveFile file(path);
-    if (!file.open(WholeFile::kWriteMode)) {
-        if (error)
-            *error = file.errorString();
+    WholeFile::Stream file(path);
+    if (!file.open(error))
         return false;
-    }
     QByteArray out = "\xEF\xBB\xBF";
     const QStringList names = header();
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -97,7 +93,6 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     }
     out += "\r\n";
     std::unordered_map<QString, QString> faultWords;
-    bool ok = true;
     const qint64 total = qint64(boards.size());
     qint64 done = 0;
     for (const BoardData::Board& b : boards) {
@@ -135,18 +130,14 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
                ',' + QByteArray::number(pics == pictures.end() ? 0 : pics->second) + "\r\n";
         // Written in pieces, so that a large collection never sits in memory twice.
         if (out.size() > (1 << 20)) {
-            ok = ok && WholeFile::writeAll(file, out, error);
+            if (!file.write(out))
+                break; // commit() below says why
             out.clear();
         }
     }
-    ok = ok && WholeFile::writeAll(file, out, error);
-    if (!ok)
-        return false; // the unfinished file goes with `file`
-    if (!file.commit()) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
+    file.write(out);
+    if (!file.commit(error))
+        return false; // the unfinished file went with it
     if (rows)
         *rows = int(boards.size());
     return true;

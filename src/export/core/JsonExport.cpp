@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <unordered_map>
@@ -163,15 +162,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
             const QString label = q.value(1).toString();
             const QByteArray bytes = q.value(2).toByteArray();
             const QString name = pictureFileName(id, label, bytes);
-            QFile file(QDir(staging.path()).filePath(name));
-            if (!file.open(WholeFile::kWriteMode)) {
-                if (error)
-                    *error = WholeFile::reason(file);
+            if (!WholeFile::save(QDir(staging.path()).filePath(name), bytes, error))
                 return false;
-            }
-            if (!WholeFile::writeAll(file, bytes, error))
-                return false;
-            file.close();
             QJsonObject o;
             o["id"] = id;
             o["label"] = text(label);
@@ -217,19 +209,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
     top["boards"] = list;
     const QByteArray json = QJsonDocument(top).toJson(QJsonDocument::Indented);
 
-    QSaveFile file(path);
-    if (!file.open(WholeFile::kWriteMode)) {
-        if (error)
-            *error = WholeFile::reason(file);
+    if (!WholeFile::save(path, json, error))
         return false;
-    }
-    if (!WholeFile::writeAll(file, json, error))
-        return false;
-    if (!file.commit()) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
     if (pictureCount > 0 && !moveInto(staging.path(), folder, error))
         return false;
     if (result) {

@@ -13,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTextCursor>
@@ -330,20 +329,7 @@ bool write(qint64 pcbId, const QString& path, QPageSize::PageSizeId pageSize, Bo
             *error = tr("The PCB doesn't exist.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(WholeFile::kWriteMode)) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
-    if (!WholeFile::writeAll(file, pdf, error))
-        return false;
-    if (!file.commit()) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
-    return true;
+    return WholeFile::save(path, pdf, error);
 }
 
 } // namespace PdfReport

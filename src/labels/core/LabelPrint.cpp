@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <unordered_map>
@@ -210,14 +209,7 @@ bool save(const QString& path, const std::vector<LabelContent>& labels, const La
             *error = QObject::tr("The PDF could not be made.");
         return false;
     }
-    QSaveFile file(path);
-    QString why;
-    if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, pdf, &why) || !file.commit()) {
-        if (error)
-            *error = why.isEmpty() ? WholeFile::reason(file) : why;
-        return false;
-    }
-    return true;
+    return WholeFile::save(path, pdf, error);
 }
 
 } // namespace LabelPrint

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace PcbReport {
@@ -71,15 +70,7 @@ bool write(const Report& report, const QString& directory, QString* error)
     const QString path = QDir(directory).filePath(report.fileName);
     const QFileInfo existing(path);
     if (!existing.isSymLink() && (!existing.exists() || existing.isFile())) {
-        QSaveFile file(path);
-        QString why;
-        if (!file.open(WholeFile::kWriteMode) || !WholeFile::writeAll(file, report.text, &why) ||
-            !file.commit()) {
-            if (error)
-                *error = why.isEmpty() ? WholeFile::reason(file) : why;
-            return false;
-        }
-        return true;
+        return WholeFile::save(path, report.text, error);
     }
     // A link (or a device) in the working directory is written through, as any
     // program writes to a name: replacing it in one step as above would put a new
