@@ -359,7 +359,7 @@ private slots:
             QMetaObject::invokeMethod(
                 &window,
                 [&] {
-                    auto* dialog = window.findChild<QProgressDialog*>("backupProgress");
+                    auto* dialog = window.findChild<QProgressDialog*>("progressDialog");
                     if (!dialog)
                         return;
                     sawDialog = true;

@@ -10,6 +10,7 @@
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/DropList.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -388,6 +391,47 @@ private slots:
                                   }));
         QCOMPARE(last, 1);
         QCOMPARE(of, 2);
+    }
+
+    // The export runs under the program's progress window: it counts the pictures of
+    // the JSON export, and Cancel pressed there is said in words and leaves no file.
+    void theProgressWindowCountsAndCancels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cancelAt"); // the step at which Cancel is pressed, -1 never
+        QTest::newRow("json to the end") << "boards.json" << -1;
+        QTest::newRow("json cancelled at the second picture") << "boards.json" << 2;
+        QTest::newRow("csv cancelled at once") << "boards.csv" << 1;
+    }
+    void theProgressWindowCountsAndCancels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cancelAt);
+        VESK main;
+        int steps = 0;
+        QStringList seen;
+        ProgressRun::setObserver([&](QProgressDialog& progress) {
+            seen << QString("%1 %2/%3")
+                        .arg(progress.windowTitle())
+                        .arg(progress.value())
+                        .arg(progress.maximum());
+            if (steps++ == cancelAt)
+                QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        Prompt::scriptFiles({m_work->filePath(name)});
+        main.menuAction("Export boards…")->trigger();
+        ProgressRun::setObserver({});
+        if (cancelAt < 0) {
+            // Before the work, then the first and the second of two pictures.
+            QCOMPARE(seen, (QStringList{"VESK 0/0", "VESK 0/2", "VESK 1/2"}));
+            QCOMPARE(shownInformation(),
+                     QStringList{"2 PCB(s) and 2 picture(s) were exported to 'boards.json'."});
+            return;
+        }
+        QCOMPARE(seen.size(), cancelAt + 1);
+        QCOMPARE(shownInformation(), QStringList{"The export was cancelled."});
+        QCOMPARE(shownWarnings(), QStringList());
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void cancelledChoiceWritesNothing()

@@ -2,10 +2,10 @@
 
 #include "app/Startup.h"
 #include "app/core/Bootstrap.h"
-#include "backup/CopyProgress.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/AutoBackup.h"
 #include "backup/core/Restore.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
@@ -77,6 +77,20 @@ QString stageFailure(const Backup::CopyResult& r, const QString& chosen)
             .arg(chosen,
                  r.failure == Backup::Failure::Full ? BackupActions::tr("the disk is full") : r.detail);
     }
+}
+
+// A copy under the program's progress window. Once every page is copied, the check
+// that follows reads them all again: the bar turns busy.
+void runCopy(QWidget* parent, const QString& label,
+             const std::function<void(const Backup::CopyOptions&)>& job)
+{
+    ProgressRun::run(parent, label, 0, [&job](const ProgressRun::Report& report) {
+        Backup::CopyOptions options;
+        options.progress = [&report](qint64 done, qint64 total) {
+            return done < total ? report(done, total) : report(0, 0);
+        };
+        job(options);
+    });
 }
 
 // Every window but the main one closes before the collection under it changes.

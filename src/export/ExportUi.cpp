@@ -3,19 +3,15 @@
 #include "export/core/CsvExport.h"
 #include "export/core/JsonExport.h"
 #include "export/core/PdfReport.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QThread>
-#include <QTimer>
-#include <atomic>
 
 namespace ExportUi {
 
@@ -35,69 +31,37 @@ struct Busy
 
 using Work = std::function<bool(QSqlDatabase db, const BoardData::Progress& progress, QString* error)>;
 
-// Runs `work` on a thread of its own with a connection of its own to the database
-// (a connection belongs to one thread), while a progress dialog with "Cancel" shows
-// how far it got and the window stays responsive.
-bool inBackground(QWidget* parent, const QString& label, const Work& work, QString* error)
+enum class Ended { Written, Cancelled, Failed };
+
+// Runs `work` under the program's progress window with a connection of its own to
+// the database (a connection belongs to one thread).
+Ended inBackground(QWidget* parent, const QString& label, const Work& work, QString* error)
 {
     const QString file = QSqlDatabase::database().databaseName();
-    std::atomic<bool> cancelled{false};
-    std::atomic<qint64> done{0}, total{0};
     bool ok = false;
-    QString why;
-    QThread* thread = QThread::create([&] {
-        const QString name = QStringLiteral("vesk-export");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(file);
-            // An export only reads; it waits for another program's write as the program's own
-            // connection does, and reads every statement from one state of the database.
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=15000"));
-            if (!db.open()) {
-                why = db.lastError().text();
-            } else {
-                db.transaction();
-                ok = work(
-                    db,
-                    [&](qint64 d, qint64 t) {
-                        done = d;
-                        total = t;
-                        return !cancelled.load();
-                    },
-                    &why);
-                db.rollback();
-                db.close();
+    const ProgressRun::Outcome outcome =
+        ProgressRun::run(parent, label, 0, [&](const ProgressRun::Report& report) {
+            const QString name = QStringLiteral("vesk-export");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                // An export only reads; it waits for another program's write as the program's own
+                // connection does, and reads every statement from one state of the database.
+                db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=15000"));
+                if (!db.open()) {
+                    *error = db.lastError().text();
+                } else {
+                    db.transaction();
+                    ok = work(db, report, error);
+                    db.rollback();
+                    db.close();
+                }
             }
-        }
-        QSqlDatabase::removeDatabase(name);
-    });
-
-    QProgressDialog progress(label, tr("Cancel"), 0, 1000, parent);
-    progress.setWindowTitle(Prompt::title());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(700);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setValue(0);
-    QObject::connect(&progress, &QProgressDialog::canceled, [&] { cancelled = true; });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const qint64 t = total.load();
-        progress.setValue(t > 0 ? int(done.load() * 1000 / t) : 0);
-    });
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    {
-        Busy busy;
-        thread->start();
-        poll.start(100);
-        loop.exec();
-        thread->wait();
-    }
-    delete thread;
-    if (error)
-        *error = why;
-    return ok;
+            QSqlDatabase::removeDatabase(name);
+        });
+    if (outcome == ProgressRun::Outcome::Cancelled)
+        return Ended::Cancelled;
+    return ok ? Ended::Written : Ended::Failed;
 }
 
 } // namespace
@@ -116,10 +80,10 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
     const QString name = QFileInfo(path).fileName();
     QString error;
     QString done;
-    bool ok = false;
+    Ended ended = Ended::Failed;
     if (QFileInfo(path).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0) {
         JsonExport::Result result;
-        ok = inBackground(
+        ended = inBackground(
             parent, tr("Exporting the PCBs and their pictures…"),
             [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
                 return JsonExport::write(path, ids, &result, why, db, progress);
@@ -131,7 +95,7 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
                    .arg(name);
     } else {
         int rows = 0;
-        ok = inBackground(
+        ended = inBackground(
             parent, tr("Exporting the PCBs…"),
             [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
                 return CsvExport::write(path, ids, &rows, why, db, progress);
@@ -139,10 +103,10 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
             &error);
         done = tr("%1 PCB(s) were exported to '%2'.").arg(rows).arg(name);
     }
-    if (ok)
+    if (ended == Ended::Written)
         Prompt::information(done);
-    else if (error == BoardData::cancelledText())
-        Prompt::information(error);
+    else if (ended == Ended::Cancelled)
+        Prompt::information(BoardData::cancelledText());
     else
         Prompt::warning(tr("The PCBs couldn't be exported to '%1':").arg(name) + '\n' + error);
 }

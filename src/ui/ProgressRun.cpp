@@ -8,8 +8,6 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
-#include <memory>
 
 namespace ProgressRun {
 
@@ -17,55 +15,130 @@ namespace {
 
 std::function<void(QProgressDialog&)> g_observer;
 
+// Quick work ends before the window would show and never flashes one.
+constexpr int kShowAfterMs = 400;
+constexpr int kPollMs = 100;
+
 } // namespace
 
-bool run(QWidget* parent, const QString& label, qint64 maximum, const Work& work)
+bool Report::operator()(qint64 done, qint64 total) const
 {
-    std::atomic<qint64> done{0};
-    std::atomic<bool> cancelled{false};
-    const auto shownLabel = [&label](qint64 n) { return label.arg(QLocale().toString(n)); };
-    // QProgressDialog counts in int; the bar only needs the proportion.
-    const int scale = maximum > 1000000 ? int(maximum / 1000000 + 1) : 1;
+    return m_task->step(done, total);
+}
 
-    QProgressDialog dialog(shownLabel(0), QApplication::translate("ProgressRun", "Cancel"), 0,
-                           int(maximum / scale), parent);
+bool Report::operator()(qint64 done) const
+{
+    return m_task->step(done, m_task->m_total);
+}
+
+Task::Task(Work work, qint64 total, QObject* parent) : QObject(parent), m_work(std::move(work))
+{
+    m_total = total;
+}
+
+Task::~Task()
+{
+    if (m_thread) {
+        m_cancel = true;
+        m_thread->wait();
+    }
+}
+
+void Task::start()
+{
+    if (m_running)
+        return;
+    if (m_thread)
+        m_thread->wait();
+    m_cancel = false;
+    m_stopped = false;
+    m_done = 0;
+    m_running = true;
+    m_thread.reset(QThread::create([this] { m_work(Report(this)); }));
+    connect(m_thread.get(), &QThread::finished, this, &Task::ended, Qt::QueuedConnection);
+    auto* poll = new QTimer(m_thread.get());
+    poll->setInterval(kPollMs);
+    connect(poll, &QTimer::timeout, this, [this] { emit progressed(m_done, m_total); });
+    connect(this, &Task::finished, poll, &QTimer::stop);
+    m_thread->start();
+    poll->start();
+}
+
+void Task::cancel()
+{
+    m_cancel = true;
+}
+
+bool Task::step(qint64 done, qint64 total)
+{
+    m_done = done;
+    m_total = total;
+    if (g_observer && m_window)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                emit progressed(m_done, m_total);
+                g_observer(*m_window);
+            },
+            Qt::BlockingQueuedConnection);
+    if (m_cancel)
+        m_stopped = true;
+    return !m_cancel;
+}
+
+void Task::ended()
+{
+    // The thread has ended its work; waiting here takes no time.
+    m_thread->wait();
+    m_running = false;
+    emit progressed(m_done, m_total);
+    emit finished(m_stopped ? Outcome::Cancelled : Outcome::Done);
+}
+
+Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& work)
+{
+    const auto shownLabel = [&label](qint64 n) {
+        return label.contains(QLatin1String("%1")) ? label.arg(QLocale().toString(n)) : label;
+    };
+    QProgressDialog dialog(shownLabel(0), QApplication::translate("ProgressRun", "Cancel"), 0, 0, parent);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(Prompt::title());
+    // Nothing else may be used while the work runs: the work holds on to what the
+    // windows showed when it started.
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    dialog.setMinimumDuration(0);
-    QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
-    dialog.show();
-    if (g_observer)
-        g_observer(dialog);
+    dialog.setMinimumDuration(kShowAfterMs);
 
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        work([&](qint64 n) {
-            done = n;
-            return !cancelled.load();
-        });
-    }));
-    QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer tick;
-    tick.setInterval(100);
-    QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
-        if (cancelled)
+    Task task(work, total);
+    task.m_window = &dialog;
+    QObject::connect(&dialog, &QProgressDialog::canceled, &task, &Task::cancel);
+    QObject::connect(&task, &Task::progressed, &dialog, [&](qint64 done, qint64 all) {
+        if (task.m_cancel)
             return;
-        const qint64 n = done;
-        if (maximum > 0)
-            dialog.setValue(int(std::min(n, maximum) / scale));
-        dialog.setLabelText(shownLabel(n));
+        // QProgressDialog counts in int; the bar only needs the proportion.
+        const qint64 scale = all > 1000000 ? all / 1000000 + 1 : 1;
+        if (dialog.maximum() != int(all / scale))
+            dialog.setMaximum(int(all / scale));
+        dialog.setValue(all > 0 ? int(std::min(done, all) / scale) : 0);
+        dialog.setLabelText(shownLabel(done));
     });
-    thread->start();
-    tick.start();
-    // The dialog is modal: the user can only watch or cancel while the loop runs.
+    QEventLoop loop;
+    Outcome outcome = Outcome::Done;
+    QObject::connect(&task, &Task::finished, &loop, [&](Outcome o) {
+        outcome = o;
+        loop.quit();
+    });
+    dialog.setValue(0);
+    if (g_observer) {
+        dialog.show();
+        g_observer(dialog);
+    }
+    task.start();
     loop.exec();
-    thread->wait();
-    tick.stop();
+    task.m_window = nullptr;
     dialog.hide();
-    return !cancelled;
+    return outcome;
 }
 
 void setObserver(std::function<void(QProgressDialog&)> observer)
