@@ -3,7 +3,6 @@
 #include "labels/LabelsDlg.h"
 #include "labels/core/LabelPrint.h"
 #include "labels/core/LabelSheet.h"
-#include "labels/core/ScanCode.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "support/BoardFixtures.h"
@@ -15,14 +14,15 @@
 #include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
+#include "ui/ScanCode.h"
 #include "ui/TextField.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -386,7 +386,8 @@ private slots:
             QVERIFY(!LabelPrint::save(full, LabelPrint::contents(ids), dlg.options(), &error));
             QVERIFY(!error.isEmpty());
         }
-        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // Both menus offer labels: the board list for the boards it shows, Tools for all.

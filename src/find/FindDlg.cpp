@@ -3,9 +3,9 @@
 #include "find/FindModel.h"
 #include "find/core/FindIndex.h"
 #include "find/core/FindQuery.h"
-#include "labels/ScanCatcher.h"
 #include "pcb/PcbsDlg.h"
 #include "ui/Layout.h"
+#include "ui/ScanCatcher.h"
 #include "ui/TextField.h"
 
 #include <QApplication>

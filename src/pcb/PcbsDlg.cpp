@@ -4,7 +4,6 @@
 #include "db/Identifiers.h"
 #include "export/ExportUi.h"
 #include "labels/LabelsDlg.h"
-#include "labels/ScanCatcher.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
@@ -16,6 +15,7 @@
 #include "ui/ReturnOpens.h"
 #include "ui/RunMenu.h"
 #include "ui/RunModal.h"
+#include "ui/ScanCatcher.h"
 #include "ui/TextField.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "labels/core/ScanCode.h"
+#include "ui/ScanCode.h"
 
 #include <QRegularExpression>
 

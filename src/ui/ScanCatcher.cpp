@@ -1,6 +1,6 @@
-#include "labels/ScanCatcher.h"
+#include "ui/ScanCatcher.h"
 
-#include "labels/core/ScanCode.h"
+#include "ui/ScanCode.h"
 
 #include <QApplication>
 #include <QClipboard>
