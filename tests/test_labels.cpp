@@ -14,6 +14,7 @@
 #include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
+#include "ui/ScanCatcher.h"
 #include "ui/ScanCode.h"
 #include "ui/TextField.h"
 
@@ -476,6 +477,62 @@ private slots:
         QTest::keyClick(list.TAB_pcbs, Qt::Key_Return);
         QCOMPARE(opened.size(), 3);
         QCOMPARE(shownWarnings(), QStringList{"The PCB of this label (ID 999999) no longer exists."});
+    }
+
+    // A scanner typing a text that starts as a code but names no board, into the list
+    // with a row chosen: the keys never reach the list's type-ahead (which would move
+    // the cursor to the first board whose name starts with "V"), and Enter opens nothing.
+    void scannedTextNamingNoBoard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("negative") << "VESK:-1"
+                                  << "VESK:-1";
+        QTest::newRow("too many digits") << "VESK:99999999999999999999"
+                                         << "VESK:99999999999999999999";
+        QTest::newRow("sql") << "VESK:1 or 1=1"
+                             << "VESK:1 or 1=1";
+        QTest::newRow("zero") << "vesk:0"
+                              << "vesk:0";
+        QTest::newRow("nothing after") << "VESK:"
+                                       << "VESK:";
+        const QString longText = "VESK:" + QString(100, QChar('7'));
+        QTest::newRow("very long") << longText << longText.left(ScanCatcher::kMaxTyped) + "…";
+    }
+    void scannedTextNamingNoBoard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TestDatabase db;
+        const qint64 chosen = Fixture::board(Fixture::game(Fixture::maker("Taito"), "Arkanoid"), 1, 1, "A-1");
+        Fixture::board(Fixture::game(Fixture::maker("Valadon Automation"), "Bagman"), 1, 1, "B-1");
+        const qint64 video =
+            Fixture::board(Fixture::game(Fixture::maker("Video System"), "Aero Fighters"), 1, 1, "V-1");
+        Fixture::board(Fixture::game(Fixture::maker("Atari"), "Gauntlet"), 1, 1, "G-1");
+        PcbsDlg list;
+        QVERIFY(showActive(list));
+        list.TAB_pcbs->setFocus();
+        list.setCursorKey(chosen);
+        QList<qint64> opened;
+        pushModalHandler([&](QDialog& d) {
+            opened << ColumnMap::value(static_cast<PcbDlg&>(d).E_PcbId).toLongLong();
+            d.reject();
+        });
+        QTest::keyClicks(list.TAB_pcbs, typed);
+        QCOMPARE(list.cursorKey(), chosen);
+        QTest::keyClick(list.TAB_pcbs, Qt::Key_Return);
+        QCOMPARE(opened, QList<qint64>{});
+        QCOMPARE(list.cursorKey(), chosen);
+        QCOMPARE(shownWarnings(), QStringList{QString("The scanned code “%1” names no board.").arg(shown)});
+
+        // Other text still goes to the type-ahead, and its Enter opens the row it found,
+        // though it started as a code would.
+        Prompt::clearHistory();
+        QTest::keyClicks(list.TAB_pcbs, "Vid");
+        QCOMPARE(list.cursorKey(), video);
+        QTest::keyClick(list.TAB_pcbs, Qt::Key_Return);
+        QCOMPARE(opened, QList<qint64>{video});
+        QCOMPARE(shownWarnings(), QStringList{});
     }
 
     // The Find window takes a scanned code too: typed and ended by Enter, or pasted.

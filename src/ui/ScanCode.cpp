@@ -2,6 +2,12 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+const QString kPrefix = QStringLiteral("VESK:");
+
+} // namespace
+
 namespace ScanCode {
 
 qint64 boardId(const QString& text)
@@ -13,15 +19,19 @@ qint64 boardId(const QString& text)
 
 bool couldBecomeCode(const QString& typed)
 {
-    const QString prefix = "VESK:";
-    if (typed.size() <= prefix.size())
-        return prefix.startsWith(typed, Qt::CaseInsensitive);
-    if (!typed.startsWith(prefix, Qt::CaseInsensitive))
+    if (typed.size() <= kPrefix.size())
+        return kPrefix.startsWith(typed, Qt::CaseInsensitive);
+    if (!startsCode(typed))
         return false;
-    for (int i = prefix.size(); i < typed.size(); ++i)
+    for (int i = kPrefix.size(); i < typed.size(); ++i)
         if (!typed[i].isDigit())
             return false;
-    return typed.size() - prefix.size() <= 18;
+    return typed.size() - kPrefix.size() <= 18;
+}
+
+bool startsCode(const QString& typed)
+{
+    return typed.startsWith(kPrefix, Qt::CaseInsensitive);
 }
 
 } // namespace ScanCode

@@ -12,4 +12,8 @@ qint64 boardId(const QString& text);
 // True while `typed` can still become a code by typing more.
 bool couldBecomeCode(const QString& typed);
 
+// True once `typed` begins with the whole "VESK:", whatever follows: from there on it
+// is meant as a code, good or not.
+bool startsCode(const QString& typed);
+
 } // namespace ScanCode
