@@ -8,6 +8,7 @@
 #include "pcb/PcbDlg.h"
 #include "pcb/core/BoardList.h"
 #include "support/BoardFixtures.h"
+#include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/ColumnMap.h"
 #include "ui/IntField.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -251,6 +254,50 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(dlg.cursorKey(), m_terra);
         QCOMPARE(sqlValue("select TAG from PCB where ID = ?", {m_terra}).toString(), QString("TC-RENAMED"));
+    }
+
+    // The window may be made larger, and its narrow columns show their texts whole
+    // (a tag "BB-0412" was cut to "BB-0…" in a column of fixed share).
+    void theWindowGrowsAndItsColumnsFitTheirTexts()
+    {
+        const qint64 game = sqlValue("select ID from GAME where GAME_NAME = 'Galaga'").toLongLong();
+        const qint64 shelf = Fixture::location("Shelf A, box 12");
+        Fixture::board(game, 10, 11, "BB-0412", {}, {}, shelf);
+        Fixture::board(game, 11, 11, "BB-0413", {}, {}, Fixture::location("Cellar, left rack"));
+        FindDlg dlg;
+        QVERIFY(showActive(dlg));
+        QTableView* view = dlg.TAB_Results;
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        auto cutTexts = [&] {
+            QStringList cut;
+            for (int row = 0; row < dlg.model()->rowCount(); ++row)
+                for (int c : {FindModel::TypeColumn, FindModel::TagColumn, FindModel::LocationColumn,
+                              FindModel::PlacesColumn}) {
+                    const QString text = dlg.model()->index(row, c).data().toString();
+                    const int room = view->columnWidth(c) - 2 * margin;
+                    if (view->fontMetrics().elidedText(text, Qt::ElideRight, room) != text)
+                        cut << QString("%1 in %2 px").arg(text).arg(view->columnWidth(c));
+                }
+            return cut;
+        };
+        QTest::keyClicks(dlg.ES_Find, "galaga");
+        QCOMPARE(dlg.model()->rowCount(), 3);
+        QCOMPARE(dlg.model()->index(1, FindModel::TagColumn).data().toString(), QString("BB-0412"));
+        QCOMPARE(cutTexts(), QStringList{});
+
+        const QSize before = dlg.size();
+        QCOMPARE(dlg.minimumSize(), before);
+        QVERIFY(dlg.maximumWidth() > before.width() && dlg.maximumHeight() > before.height());
+        const int gameWidth = view->columnWidth(FindModel::GameColumn);
+        const QRect table = view->geometry();
+        const int closeGap = dlg.width() - dlg.BTN_Close->geometry().right();
+        dlg.resize(before + QSize(300, 200));
+        // Layout units round to whole pixels.
+        QVERIFY(qAbs(view->width() - table.width() - 300) <= 1);
+        QVERIFY(qAbs(view->height() - table.height() - 200) <= 1);
+        QVERIFY(qAbs(dlg.width() - dlg.BTN_Close->geometry().right() - closeGap) <= 1);
+        QVERIFY(view->columnWidth(FindModel::GameColumn) > gameWidth);
+        QCOMPARE(cutTexts(), QStringList{});
     }
 
     void manyResultsAreShownRowByRow()

@@ -4,6 +4,7 @@
 #include "find/core/FindIndex.h"
 #include "find/core/FindQuery.h"
 #include "pcb/PcbsDlg.h"
+#include "ui/ColumnWeights.h"
 #include "ui/Layout.h"
 #include "ui/ScanCatcher.h"
 #include "ui/TextField.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <cmath>
 
 using namespace Layout;
 
@@ -86,19 +88,25 @@ void WithFindLayout::setupFindLayout(QWidget* w)
     TAB_Results->setObjectName("TAB_Results");
     L_Count = new QLabel(w);
     L_Count->setObjectName("L_Count");
-    place(kSize, {
-                     {L_Words, xw(8, 44), th(10, 19)},
-                     {ES_Find, xw(56, 584), th(10, 19)},
-                     {BTN_Close, xw(656, 56), th(10, 19)},
-                     {TAB_Results, xw(4, 712), tb(38, 28)},
-                     {L_Count, xw(8, 704), bh(6, 16)},
-                 });
+    placeFindLayout(kSize);
+}
+
+void WithFindLayout::placeFindLayout(QSize size)
+{
+    place(size, {
+                    {L_Words, xw(8, 44), th(10, 19)},
+                    {ES_Find, lr(56, 80), th(10, 19)},
+                    {BTN_Close, rw(8, 56), th(10, 19)},
+                    {TAB_Results, lr(4, 4), tb(38, 28)},
+                    {L_Count, lr(8, 8), bh(6, 16)},
+                });
 }
 
 FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
 {
     setupFindLayout(this);
-    Layout::fixSize(this, kSize);
+    resize(Layout::px(kSize));
+    setMinimumSize(Layout::px(kSize));
     setWindowTitle(tr("Find boards"));
     ES_Find->setCaptionHint(tr("Game, maker, tag, ROM, fault, log or picture words"));
     BTN_Close->setAutoDefault(false);
@@ -137,11 +145,15 @@ FindDlg::~FindDlg() = default;
 
 void FindDlg::setColumnWidths()
 {
-    const int client = TAB_Results->width() - 2 * TAB_Results->frameWidth() -
-                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TAB_Results);
-    const int weights[] = {180, 56, 52, 60, 112};
-    for (int i = 0; i < 5; ++i)
-        TAB_Results->horizontalHeader()->resizeSection(i, client * weights[i] / 760);
+    ColumnWeights::apply(TAB_Results, {180, 56, 52, 60, 112, 300}, ColumnWeights::Fit::Contents);
+}
+
+void FindDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const double f = Layout::unitFactor();
+    placeFindLayout(QSize(int(std::floor(width() / f)), int(std::floor(height() / f))));
+    setColumnWidths();
 }
 
 qint64 FindDlg::cursorKey() const
@@ -174,6 +186,8 @@ void FindDlg::Search(const QString& words)
     const int row = m_model->rowOfKey(before);
     if (row >= 0)
         TAB_Results->setCurrentIndex(m_model->index(row, 0));
+    // The columns fit what the rows found show.
+    setColumnWidths();
     showCount(error);
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 class QTableView;
 class TextField;
 
-// The Find window's controls, 720 x 400 units.
+// The Find window's controls, 720 x 400 units (it may be made larger).
 struct WithFindLayout
 {
     static constexpr QSize kSize{720, 400};
@@ -19,6 +19,7 @@ struct WithFindLayout
     QLabel* L_Count = nullptr;
 
     void setupFindLayout(QWidget* window);
+    void placeFindLayout(QSize sizeUnits);
 };
 
 // "Find boards…": one field, and the boards whose texts hold every word typed
@@ -47,6 +48,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setColumnWidths();

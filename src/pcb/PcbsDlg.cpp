@@ -8,6 +8,7 @@
 #include "pcb/PcbsModel.h"
 #include "pcb/core/BoardList.h"
 #include "pcb/core/Report.h"
+#include "ui/ColumnWeights.h"
 #include "ui/DropList.h"
 #include "ui/IntField.h"
 #include "ui/Layout.h"
@@ -135,8 +136,8 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     // Return opens the board under the cursor; it must not press "Close".
     BTN_Close->setAutoDefault(false);
     openOnReturn(TAB_pcbs, [this] { EditPcb(0); });
-    // Watching after the Return handler sees the keys first: a scanned code's Enter
-    // opens the board it names, not the row under the cursor.
+    // Watching after the Return handler sees the keys first: a typed code's Enter opens
+    // the board it names, or nothing, never the row under the cursor.
     connect(new ScanCatcher(TAB_pcbs), &ScanCatcher::scanned, this, &PcbsDlg::OpenScanned);
 
     LoadPcbs(true);
@@ -146,12 +147,7 @@ PcbsDlg::~PcbsDlg() = default;
 
 void PcbsDlg::setColumnWidths()
 {
-    // Relative widths 346 : 82 : 81 : 82 of the table's client width.
-    const int client = TAB_pcbs->width() - 2 * TAB_pcbs->frameWidth() -
-                       TAB_pcbs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TAB_pcbs);
-    const int weights[] = {346, 82, 81, 82};
-    for (int i = 0; i < 3; ++i)
-        TAB_pcbs->horizontalHeader()->resizeSection(i, client * weights[i] / 591);
+    ColumnWeights::apply(TAB_pcbs, {346, 82, 81, 82});
 }
 
 qint64 PcbsDlg::cursorKey() const

@@ -1,0 +1,65 @@
+#include "ui/ColumnWeights.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <algorithm>
+
+namespace ColumnWeights {
+
+void apply(QTableView* view, const std::vector<int>& weights, Fit fit)
+{
+    QHeaderView* header = view->horizontalHeader();
+    const std::size_t n = std::min(weights.size(), std::size_t(std::max(header->count(), 0)));
+    if (n == 0)
+        return;
+    // The width left of the vertical scroll bar, whether it shows now or not.
+    const int client = view->width() - 2 * view->frameWidth() -
+                       view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    std::vector<int> width(n, 0);
+    std::vector<bool> fixed(n, false);
+    long long remaining = client;
+    long long weightLeft = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        weightLeft += weights[i];
+    if (fit == Fit::Contents) {
+        std::vector<int> need(n, 0);
+        std::vector<int> least(n, 0);
+        // Through the base class: the table's own override is not public.
+        const QAbstractItemView* cells = view;
+        for (std::size_t i = 0; i < n; ++i) {
+            least[i] = header->sectionSizeHint(int(i));
+            need[i] = std::max(least[i], cells->sizeHintForColumn(int(i)));
+        }
+        for (;;) {
+            std::size_t pick = n;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (fixed[i] || weightLeft <= 0)
+                    continue;
+                const long long share = remaining * weights[i] / weightLeft;
+                if (need[i] > share && (pick == n || need[i] < need[pick]))
+                    pick = i;
+            }
+            if (pick == n)
+                break;
+            long long othersLeast = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (!fixed[i] && i != pick)
+                    othersLeast += least[i];
+            if (remaining - need[pick] < othersLeast)
+                break;
+            fixed[pick] = true;
+            width[pick] = need[pick];
+            remaining -= need[pick];
+            weightLeft -= weights[pick];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!fixed[i] && weightLeft > 0)
+            width[i] = int(remaining * weights[i] / weightLeft);
+    // The last column stretches over what is left.
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        header->resizeSection(int(i), width[i]);
+}
+
+} // namespace ColumnWeights
