@@ -1,6 +1,7 @@
 // Dumps identified against a ROM catalogue that the test imports itself.
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/Importer.h"
+#include "rom/core/DumpIdentity.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/RomCatalogue.h"
 #include "support/RomFixtures.h"
@@ -88,15 +89,31 @@ private slots:
         QCOMPARE(identify(dump), identity);
     }
 
-    void aLookAlikeWithAnotherSha1IsNoted()
+    // A ROM of the same size and CRC-32 whose SHA-1 is another is no match: the line
+    // says so, naming the set as a match names it.
+    void aLookAlikeWithAnotherSha1IsNoMatch()
     {
         importCatalogue(Catalogue::filePath());
         RomCatalogue catalogue(Catalogue::filePath());
         const DumpRow row = dumpRow({"dump.bin", {}, {}, sumsOf(kProgram)}, catalogue);
-        QCOMPARE(row.identity, QString("Matches 2 sets: gg1_1b.3p of Galaga (Namco, 1981); "
-                                       "lookalike.bin of Some Prototype"));
-        QCOMPARE(row.problems,
-                 QStringList{"Same size and CRC-32 as lookalike.bin of proto, but a different SHA-1"});
+        QCOMPARE(row.identity,
+                 QString("Matches gg1_1b.3p of Galaga (Namco, 1981). Size and CRC-32 agree with "
+                         "lookalike.bin of Some Prototype, but the SHA-1 differs"));
+        QCOMPARE(row.problems, QStringList{});
+
+        const std::vector<RomMatch> found = catalogue.find(kProgram.size(), sumsOf(kProgram).crc32);
+        QCOMPARE(found.size(), std::size_t(2));
+        // A dump whose SHA-1 is neither's: two sets agree in size and CRC-32 only.
+        QCOMPARE(DumpIdentity::line(catalogue.state(), found, sumsOf(kBad).sha1Text()),
+                 QString("Size and CRC-32 agree with 2 sets, but the SHA-1 differs: gg1_1b.3p of Galaga "
+                         "(Namco, 1981); lookalike.bin of Some Prototype"));
+        // Where the catalogue has no SHA-1, size and CRC-32 are all there is to go by.
+        std::vector<RomMatch> noSha1 = found;
+        for (RomMatch& m : noSha1)
+            m.sha1.clear();
+        QCOMPARE(
+            DumpIdentity::line(catalogue.state(), noSha1, sumsOf(kBad).sha1Text()),
+            QString("Matches 2 sets: gg1_1b.3p of Galaga (Namco, 1981); lookalike.bin of Some Prototype"));
     }
 
     void oneMatchAndItsCounts()
@@ -129,8 +146,8 @@ private slots:
                     .arg(crc32Of(kProgram).toLower(), sha1Of(kProgram), crc32Of(kShared))
                     .toUtf8());
         f.close();
-        const Catalogue::ImportResult result = Catalogue::importFile(
-            dat, {false, false}, false, m_db->databasePath(), Catalogue::filePath());
+        const Catalogue::ImportResult result =
+            Catalogue::importFile(dat, {false, false}, false, m_db->databasePath(), Catalogue::filePath());
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(identify(kProgram), QString("Matches dd1a.1 of Dig Dug (Namco, 1982)"));
         QVERIFY(identify(kShared).startsWith("Matches dd1.bad of Dig Dug (Namco, 1982)"));

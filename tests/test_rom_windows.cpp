@@ -3,6 +3,7 @@
 #include "app/VESK.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "rom/MemberChoiceDlg.h"
 #include "rom/RomDumpsDlg.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpSums.h"
@@ -22,6 +23,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -201,6 +203,102 @@ private slots:
         QVERIFY(d.tabMisc.L_DumpIdentity->isVisible() || !d.isVisible());
     }
 
+    // A dump with the size and CRC-32 of a catalogue ROM but another SHA-1 is not that
+    // ROM: the table, its clipboard text, its CSV and "Read dump…" all say what agrees
+    // and what differs, in the first column that tells what a dump is, with the set
+    // named one way; what else looks wrong stays where it was.
+    void aCrcOnlyLookAlikeIsNoMatchAnywhere()
+    {
+        QByteArray dump = noise(4096, 61);
+        for (char& c : dump)
+            c = char(c & 0x7F);
+        QVERIFY(writeCatalogue(m_catalogue, {{"other", "Other Game", "Test", {}}},
+                               {{0, "other4k.bin", 4096, crc32Of(dump), sha1Of(noise(4096, 62)), ""}}));
+        const QString path = m_files->filePath("ic7.bin");
+        QVERIFY(writeFile(path, dump));
+        const QString identity =
+            "Size and CRC-32 agree with other4k.bin of Other Game (Test), but the SHA-1 differs";
+        const QString problem = "Data bit 7 never changes (always 0): a stuck data line or a wrong chip?";
+
+        RomDumpsDlg dlg;
+        dlg.show();
+        QSignalSpy idle(&dlg, &RomDumpsDlg::idle);
+        dlg.addPaths({path});
+        QVERIFY(idle.wait(30000));
+        QCOMPARE(modelLines(*dlg.model()),
+                 QStringList{path + "||4096|" + crc32Of(dump) + "|" + sha1Of(dump) + "|" +
+                             sumsOf(dump).signatureText() + "|" + identity + "|" + problem});
+
+        dlg.TAB_Dumps->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(dlg.TAB_Dumps, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains('\t' + identity + '\t' + problem + '\n'), qPrintable(copied));
+
+        const QString csvPath = m_files->filePath("dumps.csv");
+        Prompt::scriptFiles({csvPath});
+        QTest::mouseClick(dlg.BTN_Export, Qt::LeftButton);
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString csvText = QString::fromUtf8(csv.readAll());
+        QVERIFY2(csvText.contains(",\"" + identity + "\"," + problem + "\r\n"), qPrintable(csvText));
+
+        PcbDlg d(1);
+        d.TC_Tab->setCurrentIndex(2);
+        readDump(d, path);
+        QCOMPARE(d.tabMisc.L_DumpIdentity->text(), identity + "\n" + problem);
+        for (const QString& text : {copied, csvText, d.tabMisc.L_DumpIdentity->text()})
+            QVERIFY2(!text.contains("Matches"), qPrintable(text));
+    }
+
+    // "Read dump…" on an archive reads its members, not the archive's own bytes: one
+    // member gives its sums, several ask which one.
+    void readDumpOpensAnArchive()
+    {
+        const QByteArray one = noise(2048, 71), two = noise(1024, 72), three = noise(4096, 73);
+        const QString single = m_files->filePath("board.zip"), several = m_files->filePath("set.7z"),
+                      empty = m_files->filePath("empty.zip");
+        QVERIFY(writeArchive(single, "zip", {{"roms/", {}}, {"roms/ic12.bin", one}}));
+        QVERIFY(
+            writeArchive(several, "7zip", {{"a.bin", one}, {"b/", {}}, {"b/c.bin", two}, {"d.bin", three}}));
+        QVERIFY(writeArchive(empty, "zip", {{"nothing/", {}}}));
+        PcbDlg d(1);
+        d.TC_Tab->setCurrentIndex(2);
+        auto fields = [&] {
+            return QStringList{d.tabMisc.ES_FlukeRomName->text(), d.tabMisc.ES_FlukeCrc32->text(),
+                               d.tabMisc.ES_FlukeSig->text()};
+        };
+
+        readDump(d, single);
+        QCOMPARE(pendingModalHandlers(), 0);
+        QCOMPARE(fields(), (QStringList{"ic12.bin", crc32Of(one), sumsOf(one).signatureText()}));
+
+        d.tabMisc.ES_FlukeRomName->clear();
+        QStringList offered;
+        pushModalHandler([&](QDialog& dlg) {
+            auto& choice = static_cast<MemberChoiceDlg&>(dlg);
+            for (int i = 0; i < choice.TAB_Members->count(); ++i)
+                offered << choice.TAB_Members->item(i)->text();
+            choice.TAB_Members->setCurrentRow(1);
+            QTest::mouseClick(choice.BTN_Ok, Qt::LeftButton);
+        });
+        readDump(d, several);
+        QCOMPARE(offered, (QStringList{"a.bin", "b/c.bin", "d.bin"}));
+        QCOMPARE(fields(), (QStringList{"c.bin", crc32Of(two), sumsOf(two).signatureText()}));
+
+        // Cancelling the choice changes nothing.
+        pushModalHandler([](QDialog& dlg) { dlg.reject(); });
+        readDump(d, several);
+        QCOMPARE(pendingModalHandlers(), 0);
+        QCOMPARE(fields(), (QStringList{"c.bin", crc32Of(two), sumsOf(two).signatureText()}));
+
+        Prompt::clearHistory();
+        readDump(d, empty);
+        QCOMPARE(Prompt::history().size(), 2); // the file selector, then why
+        QCOMPARE(Prompt::history().last().text, empty + "\nNo file in the archive");
+        QCOMPARE(fields(), (QStringList{"c.bin", crc32Of(two), sumsOf(two).signatureText()}));
+    }
+
     void toolsMenuOpensTheRomDumpsWindow()
     {
         VESK w;
@@ -233,7 +331,7 @@ private slots:
 
         RomDumpsDlg dlg;
         dlg.show();
-        QCOMPARE(dlg.L_Catalogue->text(), QString("Catalogue: 2 ROMs of 2 sets"));
+        QCOMPARE(dlg.L_Catalogue->text(), QString("Catalogue: 2 ROM(s) of 2 set(s)"));
         QSignalSpy idle(&dlg, &RomDumpsDlg::idle);
         Prompt::scriptFiles({dir + "/good.bin\n" + dir + "/blank.bin", dir + "/folder"});
         QTest::mouseClick(dlg.BTN_AddFiles, Qt::LeftButton);
@@ -263,7 +361,7 @@ private slots:
                            "archive format",
                      dir + "/missing.bin||||||Not read|Can't be read: No such file or directory",
                  }));
-        QCOMPARE(dlg.L_Progress->text(), QString("5 dumps"));
+        QCOMPARE(dlg.L_Progress->text(), QString("5 dump(s)"));
 
         // Ctrl+C on two chosen lines: the header and those lines, tab-separated.
         dlg.TAB_Dumps->setFocus();
@@ -353,10 +451,11 @@ private slots:
         QVERIFY(dlg.BTN_Cancel->isEnabled());
         // The window answers while the thread reads.
         QTest::qWait(50);
-        QVERIFY(dlg.L_Progress->text().contains("files read") || dlg.L_Progress->text().contains("Looking"));
+        QVERIFY(dlg.L_Progress->text().contains("file(s) read") ||
+                dlg.L_Progress->text().contains("Looking"));
         QTest::mouseClick(dlg.BTN_Cancel, Qt::LeftButton);
         QVERIFY(idle.wait(30000));
-        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 files read"),
+        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 file(s) read"),
                  qPrintable(dlg.L_Progress->text()));
         QCOMPARE(dlg.model()->rowCount(), 0);
         QVERIFY(!dlg.BTN_Cancel->isEnabled());
@@ -371,7 +470,7 @@ private slots:
             QVERIFY(idle.wait(30000));
         QCOMPARE(dlg.model()->rowCount(), 1);
         QCOMPARE(dlg.model()->row(0).file, m_files->filePath("small.bin"));
-        QCOMPARE(dlg.L_Progress->text(), QString("1 dump"));
+        QCOMPARE(dlg.L_Progress->text(), QString("1 dump(s)"));
 
         // Closing the window in the middle of a reading ends it too.
         auto closing = std::make_unique<RomDumpsDlg>();

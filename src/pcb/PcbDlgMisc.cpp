@@ -1,5 +1,6 @@
 #include "pcb/PcbDlg.h"
 
+#include "rom/MemberChoiceDlg.h"
 #include "rom/ReadDump.h"
 #include "ui/Prompt.h"
 #include "ui/TextField.h"
@@ -50,17 +51,21 @@ void PcbDlg::ReadDump()
     const QString path = Prompt::openFileName(this, tr("Read dump"), tr("All files (*)"));
     if (path.isEmpty())
         return;
+    QList<DumpRow> rows;
     DumpRow row;
-    if (!readDumpFile(this, path, &row))
+    if (!readDumpFile(this, path, &rows) || !MemberChoiceDlg::pick(this, path, rows, &row))
         return;
+    // A chip read out of an archive is named by its member, not by the archive.
+    const QString source = row.member.isEmpty() ? path : row.member;
     if (!row.ok()) {
-        Prompt::warning(QString("%1\n%2").arg(path, row.error));
+        Prompt::warning(
+            QString("%1\n%2").arg(row.member.isEmpty() ? path : path + ": " + row.member, row.error));
         return;
     }
     tabMisc.ES_FlukeCrc32->setText(row.sums.crc32Text());
     tabMisc.ES_FlukeSig->setText(row.sums.signatureText());
     if (tabMisc.ES_FlukeRomName->text().isEmpty()) {
-        QString name = QFileInfo(path).fileName().left(20);
+        QString name = QFileInfo(source).fileName().left(20);
         if (!name.isEmpty() && name.back().isHighSurrogate())
             name.chop(1);
         tabMisc.ES_FlukeRomName->setText(name);

@@ -6,15 +6,14 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 
-bool readDumpFile(QWidget* parent, const QString& path, DumpRow* row)
+bool readDumpFile(QWidget* parent, const QString& path, QList<DumpRow>* rows)
 {
     DumpScan scan;
     QEventLoop loop;
     bool cancelled = false;
-    QObject::connect(&scan, &DumpScan::rowsFound, &loop, [&](const QList<DumpRow>& rows) {
-        if (!rows.isEmpty())
-            *row = rows.front();
-    });
+    rows->clear();
+    QObject::connect(&scan, &DumpScan::rowsFound, &loop,
+                     [&](const QList<DumpRow>& found) { *rows << found; });
     QObject::connect(&scan, &DumpScan::finished, &loop, [&](bool c) {
         cancelled = c;
         loop.quit();
@@ -26,7 +25,7 @@ bool readDumpFile(QWidget* parent, const QString& path, DumpRow* row)
     progress.setMinimumDuration(400);
     progress.setValue(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &scan, &DumpScan::cancel);
-    scan.start({path}, Catalogue::filePath(), false);
+    scan.start({path}, Catalogue::filePath());
     loop.exec();
     return !cancelled;
 }

@@ -16,13 +16,14 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,12 @@ protected:
         option->textElideMode = Qt::ElideRight;
     }
 };
+
+// A count for a plural text, which takes an int.
+int count(qint64 n)
+{
+    return int(std::min<qint64>(n, INT_MAX));
+}
 
 QStringList localPaths(const QMimeData* mime)
 {
@@ -153,10 +160,9 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
         L_Catalogue->setText(tr("The catalogue can't be read: %1").arg(catalogue.error()));
         break;
     case RomCatalogue::State::Open: {
-        const QLocale locale;
-        L_Catalogue->setText(
-            tr("Catalogue: %1 ROMs of %2 sets")
-                .arg(locale.toString(catalogue.romCount()), locale.toString(catalogue.setCount())));
+        L_Catalogue->setText(tr("Catalogue: %1 of %2")
+                                 .arg(tr("%Ln ROM(s)", nullptr, count(catalogue.romCount())),
+                                      tr("%Ln set(s)", nullptr, count(catalogue.setCount()))));
         break;
     }
     }
@@ -203,7 +209,7 @@ void RomDumpsDlg::showProgress(int done, int total)
     m_total = total;
     PB_Progress->setRange(0, total);
     PB_Progress->setValue(done);
-    L_Progress->setText(tr("%1 of %2 files read").arg(done).arg(total));
+    L_Progress->setText(tr("%1 of %n file(s) read", nullptr, total).arg(done));
 }
 
 void RomDumpsDlg::finished(bool cancelled)
@@ -216,7 +222,7 @@ void RomDumpsDlg::finished(bool cancelled)
     }
     BTN_Cancel->setEnabled(false);
     if (cancelled && m_total > 0)
-        L_Progress->setText(tr("Cancelled: %1 of %2 files read").arg(m_done).arg(m_total));
+        L_Progress->setText(tr("Cancelled: %1 of %n file(s) read", nullptr, m_total).arg(m_done));
     else if (cancelled)
         L_Progress->setText(tr("Cancelled while looking for files"));
     else
@@ -232,7 +238,7 @@ void RomDumpsDlg::showIdleText()
         L_Progress->setText(
             tr("Drop files, folders, zip or 7z archives here, or add them with the buttons."));
     else
-        L_Progress->setText(n == 1 ? tr("1 dump") : tr("%1 dumps").arg(n));
+        L_Progress->setText(tr("%n dump(s)", nullptr, n));
     PB_Progress->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "rom/core/DumpScan.h"
 
 #include "rom/core/DumpChecks.h"
+#include "rom/core/DumpIdentity.h"
 #include "rom/core/RomCatalogue.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,8 @@ DumpRow dumpRow(const DumpSource::Result& result, RomCatalogue& catalogue)
     if (!result.ok())
         return row;
     const std::vector<RomMatch> matches = catalogue.find(result.sums.size, result.sums.crc32);
-    row.identity = identification(catalogue.state(), matches);
-    row.problems = DumpChecks::problems(result.sums) + sha1Disagreements(matches, result.sums.sha1Text());
+    row.identity = DumpIdentity::line(catalogue.state(), matches, result.sums.sha1Text());
+    row.problems = DumpChecks::problems(result.sums);
     return row;
 }
 

@@ -20,9 +20,9 @@ namespace DumpSource {
 
 namespace {
 
-QString tr(const char* text)
+QString tr(const char* text, int n = -1)
 {
-    return QCoreApplication::translate("DumpSource", text);
+    return QCoreApplication::translate("DumpSource", text, nullptr, n);
 }
 
 QString systemError(int error)
@@ -290,7 +290,7 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             result.error = readMember(a.get(), summer, cancel, fatal, stopped);
             if (result.ok() && summer.fed() != size)
                 result.error =
-                    tr("Damaged archive member: %1 bytes instead of %2").arg(summer.fed()).arg(size);
+                    tr("Damaged archive member: %n byte(s) instead of %1", int(summer.fed())).arg(size);
             if (result.ok())
                 result.sums = summer.finish();
         } else {

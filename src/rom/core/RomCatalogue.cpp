@@ -6,7 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
-#include <map>
 
 namespace {
 
@@ -19,17 +18,6 @@ QString connectionName()
 {
     static std::atomic<int> next{0};
     return QString("vesk_rom_catalogue_%1").arg(next++);
-}
-
-// "<maker>, <year>" in parentheses, whichever of the two the catalogue has.
-QString makerAndYear(const RomMatch& m)
-{
-    QStringList parts;
-    if (!m.maker.isEmpty())
-        parts << m.maker;
-    if (!m.year.isEmpty())
-        parts << m.year;
-    return parts.isEmpty() ? QString() : QString(" (%1)").arg(parts.join(", "));
 }
 
 } // namespace
@@ -109,49 +97,4 @@ qint64 RomCatalogue::romCount()
 qint64 RomCatalogue::setCount()
 {
     return count("select count(*) from MACHINE");
-}
-
-QString identification(RomCatalogue::State state, const std::vector<RomMatch>& matches)
-{
-    if (state == RomCatalogue::State::Missing)
-        return tr("No catalogue imported yet");
-    if (state == RomCatalogue::State::Unreadable)
-        return tr("The catalogue can't be read");
-    if (matches.empty())
-        return tr("No match in the catalogue");
-    // One piece per set, in the order found; a set may hold the same ROM under several names.
-    std::vector<QString> order;
-    std::map<QString, std::vector<const RomMatch*>> bySet;
-    for (const RomMatch& m : matches) {
-        if (!bySet.count(m.setName))
-            order.push_back(m.setName);
-        bySet[m.setName].push_back(&m);
-    }
-    QStringList pieces;
-    for (const QString& set : order) {
-        const auto& roms = bySet[set];
-        QStringList names;
-        bool bad = false;
-        for (const RomMatch* m : roms) {
-            names << m->romName;
-            bad = bad || m->status == "baddump";
-        }
-        QString piece =
-            tr("%1 of %2%3").arg(names.join(" / "), roms.front()->description, makerAndYear(*roms.front()));
-        if (bad)
-            piece += tr(", listed in the catalogue as a bad dump");
-        pieces << piece;
-    }
-    if (pieces.size() == 1)
-        return tr("Matches %1").arg(pieces.front());
-    return tr("Matches %1 sets: %2").arg(QString::number(pieces.size()), pieces.join("; "));
-}
-
-QStringList sha1Disagreements(const std::vector<RomMatch>& matches, const QString& sha1)
-{
-    QStringList found;
-    for (const RomMatch& m : matches)
-        if (!m.sha1.isEmpty() && !sha1.isEmpty() && m.sha1 != sha1)
-            found << tr("Same size and CRC-32 as %1 of %2, but a different SHA-1").arg(m.romName, m.setName);
-    return found;
 }

@@ -9,7 +9,6 @@
 
 class QSqlQuery;
 
-
 // One ROM of the catalogue that a dump matches.
 struct RomMatch
 {
@@ -53,12 +52,3 @@ private:
     QString m_error;
     std::unique_ptr<QSqlQuery> m_find;
 };
-
-// What a dump is, as one line: "Matches <ROM> of <description> (<maker>, <year>)",
-// with every set when several share it, "No match in the catalogue" or "No catalogue
-// imported yet".
-QString identification(RomCatalogue::State state, const std::vector<RomMatch>& matches);
-
-// Sentences for matches whose SHA-1 in the catalogue differs from the dump's, though
-// size and CRC-32 agree.
-QStringList sha1Disagreements(const std::vector<RomMatch>& matches, const QString& sha1);
