@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -43,6 +42,8 @@ Answer question(const QString& text, Buttons buttons)
     if (g_scripted)
         return g_answers.isEmpty() ? no : g_answers.takeFirst();
     QMessageBox box(QMessageBox::Question, g_title, text, QMessageBox::NoButton, parentWindow());
+    // Messages carry names and texts from outside (a scanned code, a file's member): never markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -67,6 +68,7 @@ static void notice(Kind kind, const QString& text)
         return;
     QMessageBox box(kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information, g_title, text,
                     QMessageBox::Ok, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
