@@ -96,16 +96,15 @@ private slots:
         importCatalogue(Catalogue::filePath());
         RomCatalogue catalogue(Catalogue::filePath());
         const DumpRow row = dumpRow({"dump.bin", {}, {}, sumsOf(kProgram)}, catalogue);
-        QCOMPARE(row.identity,
-                 QString("Matches gg1_1b.3p of Galaga (Namco, 1981). Size and CRC-32 agree with "
-                         "lookalike.bin of Some Prototype, but the SHA-1 differs"));
+        QCOMPARE(row.identity, QString("Matches gg1_1b.3p of Galaga (Namco, 1981). SHA-1 differs from "
+                                       "lookalike.bin of Some Prototype, though size and CRC-32 agree"));
         QCOMPARE(row.problems, QStringList{});
 
         const std::vector<RomMatch> found = catalogue.find(kProgram.size(), sumsOf(kProgram).crc32);
         QCOMPARE(found.size(), std::size_t(2));
         // A dump whose SHA-1 is neither's: two sets agree in size and CRC-32 only.
         QCOMPARE(DumpIdentity::line(catalogue.state(), found, sumsOf(kBad).sha1Text()),
-                 QString("Size and CRC-32 agree with 2 sets, but the SHA-1 differs: gg1_1b.3p of Galaga "
+                 QString("SHA-1 differs from 2 sets, though size and CRC-32 agree: gg1_1b.3p of Galaga "
                          "(Namco, 1981); lookalike.bin of Some Prototype"));
         // Where the catalogue has no SHA-1, size and CRC-32 are all there is to go by.
         std::vector<RomMatch> noSha1 = found;

@@ -217,7 +217,7 @@ private slots:
         const QString path = m_files->filePath("ic7.bin");
         QVERIFY(writeFile(path, dump));
         const QString identity =
-            "Size and CRC-32 agree with other4k.bin of Other Game (Test), but the SHA-1 differs";
+            "SHA-1 differs from other4k.bin of Other Game (Test), though size and CRC-32 agree";
         const QString problem = "Data bit 7 never changes (always 0): a stuck data line or a wrong chip?";
 
         RomDumpsDlg dlg;

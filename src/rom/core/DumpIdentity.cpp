@@ -83,8 +83,8 @@ QString line(RomCatalogue::State state, const std::vector<RomMatch>& matches, co
     if (!differ.empty()) {
         const QStringList pieces = setPieces(differ);
         sentences << (pieces.size() == 1
-                          ? tr("Size and CRC-32 agree with %1, but the SHA-1 differs").arg(pieces.front())
-                          : tr("Size and CRC-32 agree with %n sets, but the SHA-1 differs: %1",
+                          ? tr("SHA-1 differs from %1, though size and CRC-32 agree").arg(pieces.front())
+                          : tr("SHA-1 differs from %n sets, though size and CRC-32 agree: %1",
                                count(pieces.size()))
                                 .arg(pieces.join("; ")));
     }

@@ -15,9 +15,10 @@ namespace DumpIdentity {
 QString setName(const RomMatch& rom);
 
 // "Matches <ROM> of <set>", with every set when several share it. A ROM of the same
-// size and CRC-32 whose SHA-1 in the catalogue is another is no match, and is said so:
-// "Size and CRC-32 agree with <ROM> of <set>, but the SHA-1 differs". Otherwise "No
-// match in the catalogue", "No catalogue imported yet" or "The catalogue can't be read".
+// size and CRC-32 whose SHA-1 in the catalogue is another is no match, and is said so,
+// the verdict first, since a narrow column cuts the end: "SHA-1 differs from <ROM> of
+// <set>, though size and CRC-32 agree". Otherwise "No match in the catalogue", "No
+// catalogue imported yet" or "The catalogue can't be read".
 // `sha1` is the dump's, 40 lower-case hexadecimal digits.
 QString line(RomCatalogue::State state, const std::vector<RomMatch>& matches, const QString& sha1);
 
