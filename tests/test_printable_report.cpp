@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -119,6 +120,64 @@ private slots:
         // Two decodable pictures, two images.
         const QStringList images = run("pdfimages", {"-list", "Namco Galaga.pdf"}).trimmed().split('\n');
         QCOMPARE(images.size() - 2, 2);
+    }
+
+    // However the pages fall, a picture's label stands on its picture's page, right
+    // before it: each page holds as many labels as pictures, in the same order.
+    void aLabelStaysWithItsPicture_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QList<QSize> many;
+        for (int height : {900, 560, 700, 420, 980, 640, 760, 300, 880, 520})
+            many << QSize(1000, height);
+        QTest::newRow("many heights") << many;
+        // Pictures as tall as the page allows, the first under the heading.
+        QTest::newRow("page-tall") << QList<QSize>{{400, 1600}, {1000, 900}, {300, 1400}, {1000, 400}};
+    }
+    void aLabelStaysWithItsPicture()
+    {
+        QFETCH(QList<QSize>, sizes);
+        const qint64 board = Fixture::board(Fixture::game(Fixture::maker("Sega"), "Out Run"), 1, 1, "OR-1");
+        for (int i = 0; i < 5; ++i)
+            Fixture::entry(board, 0, QString("2012-04-0%1 10:00:00").arg(i + 1),
+                           QString("Analysis %1").arg(i));
+        QStringList labels;
+        for (int i = 0; i < sizes.size(); ++i) {
+            labels << QString("Side %1").arg(QChar('A' + i));
+            jpegPicture(board, labels.back(), sizes[i]);
+        }
+        for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+            const QString pdf = m_work->filePath(QString("report-%1.pdf").arg(int(size)));
+            QVERIFY(PdfReport::write(board, pdf, size));
+            QMap<int, int> imagesOnPage;
+            const QStringList images = run("pdfimages", {"-list", pdf}).trimmed().split('\n');
+            for (const QString& line : images.mid(2))
+                ++imagesOnPage[line.simplified().section(' ', 0, 0).toInt()];
+            QCOMPARE(images.size() - 2, int(sizes.size()));
+            QStringList seen;
+            const int pages =
+                run("pdfinfo", {pdf}).section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
+            QVERIFY(pages > 2);
+            for (int page = 1; page <= pages; ++page) {
+                const QString n = QString::number(page);
+                const QString text = run("pdftotext", {"-f", n, "-l", n, pdf, "-"});
+                QStringList here;
+                for (const QString& label : labels)
+                    if (text.contains(label))
+                        here << label;
+                QVERIFY2(here.size() == imagesOnPage.value(page),
+                         qPrintable(QString("page %1 of %2: labels %3, %4 picture(s)")
+                                        .arg(page)
+                                        .arg(pages)
+                                        .arg(here.join(", "))
+                                        .arg(imagesOnPage.value(page))));
+                // The heading goes with the first picture.
+                if (text.contains("Pictures\n"))
+                    QVERIFY2(here.contains(labels.first()), qPrintable(text));
+                seen << here;
+            }
+            QCOMPARE(seen, labels);
+        }
     }
 
     void picturesFitThePage()

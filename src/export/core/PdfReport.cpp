@@ -8,6 +8,7 @@
 #include "pcb/core/PictureCodec.h"
 #include "pcb/core/Report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -15,8 +16,10 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -88,6 +91,89 @@ void addParagraph(QTextCursor& cursor, const QString& text, qreal indent = 0, bo
     chars.setFontPointSize(10);
     cursor.insertBlock(block, chars);
     cursor.insertText(oneParagraph(text), chars);
+}
+
+// A page break falls between any two lines of the document, so a label could end a
+// page while its picture opens the next. Each of these runs of blocks (a label and its
+// picture, the first with the heading before it) that the layout splits starts a page
+// of its own instead; the layout is asked again after each change, since every later
+// block moves with it.
+void keepTogether(QTextDocument& doc, const std::vector<std::pair<int, int>>& runs)
+{
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const qreal pageHeight = doc.pageSize().height();
+    for (const auto& [first, last] : runs) {
+        const QTextBlock top = doc.findBlockByNumber(first), bottom = doc.findBlockByNumber(last);
+        const QTextLayout* topLines = top.layout();
+        const QTextLayout* bottomLines = bottom.layout();
+        if (!topLines || !bottomLines || topLines->lineCount() == 0 || bottomLines->lineCount() == 0)
+            continue;
+        const QTextLine lastLine = bottomLines->lineAt(bottomLines->lineCount() - 1);
+        const qreal from = layout->blockBoundingRect(top).top() + topLines->lineAt(0).y();
+        const qreal to = layout->blockBoundingRect(bottom).top() + lastLine.y() + lastLine.height();
+        if (int(from / pageHeight) == int((to - 0.5) / pageHeight))
+            continue;
+        QTextBlockFormat format = top.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(top).setBlockFormat(format);
+    }
+}
+
+// Every picture with its label above it, as large as its pixels are (at most the
+// page), each label on its picture's page. Returns the pictures placed.
+int addPictures(QTextCursor& cursor, qint64 pcbId, const QFont& font, QSqlDatabase db)
+{
+    QTextDocument& doc = *cursor.document();
+    const QSizeF page = doc.pageSize();
+    const qreal margin = doc.documentMargin();
+    const QSizeF body(page.width() - 2 * margin, page.height() - 2 * margin);
+    const QSize box(int(body.width()), int(body.height() - 4 * QFontMetricsF(font).height()));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("select ID, LABEL, DATA from PICTURE where PCB_ID = ? order by ID");
+    q.addBindValue(pcbId);
+    q.exec();
+    int pictures = 0;
+    std::vector<std::pair<int, int>> runs;
+    while (q.next()) {
+        if (runs.empty())
+            addHeading(cursor, tr("Pictures"), 14);
+        const int first = runs.empty() ? cursor.block().blockNumber() : cursor.block().blockNumber() + 1;
+        const qint64 id = q.value(0).toLongLong();
+        addParagraph(cursor, q.value(1).toString(), 0, true);
+        {
+            // Centred over its picture, farther from the picture above than from its own.
+            QTextBlockFormat label = cursor.blockFormat();
+            label.setAlignment(Qt::AlignHCenter);
+            label.setTopMargin(6);
+            cursor.setBlockFormat(label);
+        }
+        const Picture::Decoded decoded =
+            Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
+        if (!decoded.ok() || decoded.image.isNull()) {
+            addParagraph(cursor, tr("(This picture cannot be read.)"));
+            runs.emplace_back(first, cursor.block().blockNumber());
+            continue;
+        }
+        const QImage& image = decoded.image;
+        const QSize shown =
+            Picture::exceeds(image.size(), box) ? Picture::fitInto(image.size(), box) : image.size();
+        const QUrl url(QStringLiteral("picture:%1").arg(id));
+        doc.addResource(QTextDocument::ImageResource, url, image);
+        QTextImageFormat format;
+        format.setName(url.toString());
+        format.setWidth(shown.width());
+        format.setHeight(shown.height());
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignHCenter);
+        block.setBottomMargin(12);
+        cursor.insertBlock(block);
+        cursor.insertImage(format);
+        runs.emplace_back(first, cursor.block().blockNumber());
+        ++pictures;
+    }
+    keepTogether(doc, runs);
+    return pictures;
 }
 
 } // namespace
@@ -253,44 +339,7 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
         addParagraph(cursor, line, step.depth * indentStep, analysis);
     }
 
-    // Every picture with its label, as large as its pixels are (at most the page).
-    const QSizeF body(page.width() - 2 * margin, page.height() - 2 * margin);
-    const QSize box(int(body.width()), int(body.height() - 4 * QFontMetricsF(font).height()));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare("select ID, LABEL, DATA from PICTURE where PCB_ID = ? order by ID");
-    q.addBindValue(pcbId);
-    q.exec();
-    bool heading = false;
-    while (q.next()) {
-        if (!heading) {
-            addHeading(cursor, tr("Pictures"), 14);
-            heading = true;
-        }
-        const qint64 id = q.value(0).toLongLong();
-        addParagraph(cursor, q.value(1).toString(), 0, true);
-        const Picture::Decoded decoded =
-            Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
-        if (!decoded.ok() || decoded.image.isNull()) {
-            addParagraph(cursor, tr("(This picture cannot be read.)"));
-            continue;
-        }
-        const QImage& image = decoded.image;
-        const QSize shown =
-            Picture::exceeds(image.size(), box) ? Picture::fitInto(image.size(), box) : image.size();
-        const QUrl url(QStringLiteral("picture:%1").arg(id));
-        doc.addResource(QTextDocument::ImageResource, url, image);
-        QTextImageFormat format;
-        format.setName(url.toString());
-        format.setWidth(shown.width());
-        format.setHeight(shown.height());
-        QTextBlockFormat block;
-        block.setAlignment(Qt::AlignHCenter);
-        block.setBottomMargin(12);
-        cursor.insertBlock(block);
-        cursor.insertImage(format);
-        ++result.pictures;
-    }
+    result.pictures = addPictures(cursor, pcbId, font, db);
     return result;
 }
 
