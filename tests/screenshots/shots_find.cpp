@@ -39,6 +39,10 @@ static RegisterShot findShots("find", [](const QString& out) {
         files << grabWindow(dlg, out, "find");
         dlg.ES_Find->setText("capcom sound amp");
         files << grabWindow(dlg, out, "find_words");
+        // Made larger, the columns share the new width.
+        dlg.ES_Find->setText("sound");
+        dlg.resize(dlg.size() + QSize(320, 120));
+        files << grabWindow(dlg, out, "find_larger");
     }
     FindIndex::close();
     return files;
