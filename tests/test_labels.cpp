@@ -565,6 +565,15 @@ private slots:
         QTest::keyClick(find.ES_Find, Qt::Key_Return);
         QCOMPARE(opened.size(), 2);
         QCOMPARE(shownWarnings(), QStringList{"The PCB of this label (ID 424242) no longer exists."});
+
+        // A typed code that names no board opens none of the boards found either.
+        find.ES_Find->clear();
+        QTest::keyClicks(find.ES_Find, QString("VESK:%1 or 1=1").arg(ids[0]));
+        QTest::keyClick(find.ES_Find, Qt::Key_Return);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(shownWarnings().last(),
+                 QString("The scanned code “VESK:%1 or 1=1” names no board.").arg(ids[0]));
+        QCOMPARE(find.ES_Find->text(), QString("VESK:%1 or 1=1").arg(ids[0]));
     }
 
     // Duplicate fills a new board's editor with the board's fields and a marked tag; OK
