@@ -5,7 +5,7 @@
 // catalogue of 40,000 games of 3,000 makers against one of 1,000 games of 100.
 #include "BenchSupport.h"
 
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 #include "db/Identifiers.h"
 #include "pcb/PcbDlg.h"
 #include "ui/RunModal.h"

@@ -7,7 +7,7 @@
 
 #include "app/Startup.h"
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 #include "find/FindDlg.h"
 #include "find/FindModel.h"
 #include "find/core/FindIndex.h"
@@ -51,7 +51,7 @@ double startOnce(const char* self, const Bench::Home& home)
 // The reference: the index's own query for the word, every row fetched.
 int ftsQuery(const QString& expression)
 {
-    QSqlQuery q(QSqlDatabase::database(FindIndex::kConnection));
+    QSqlQuery q(FindIndex::database());
     q.setForwardOnly(true);
     q.prepare("select rowid from main.board_text where board_text match ?");
     q.addBindValue(expression);

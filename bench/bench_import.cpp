@@ -7,6 +7,9 @@
 
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/Importer.h"
+#include "db/DataFolder.h"
+
+#include <QFileInfo>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,7 +110,7 @@ int main(int argc, char* argv[])
     if (!Bench::writeMameCatalogue(file, Bench::CatalogueShape{}))
         return 1;
     const QString databasePath = QSqlDatabase::database().databaseName();
-    const QString cataloguePath = Catalogue::filePathBeside(databasePath);
+    const QString cataloguePath = DataFolder::catalogue(QFileInfo(databasePath).absolutePath());
 
     Bench::releaseFreedMemoryEagerly();
     const qint64 memory = Bench::peakGrowthKiB([&] { import(file, databasePath, cataloguePath); });

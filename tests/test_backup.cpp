@@ -3,9 +3,9 @@
 // exit and their rotation.
 #include "app/Startup.h"
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
 #include "backup/core/AutoBackup.h"
 #include "backup/core/BackupCopy.h"
+#include "db/Bootstrap.h"
 #include "support/BackupFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 

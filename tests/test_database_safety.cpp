@@ -2,8 +2,8 @@
 // may not be written, when a second VESK uses it, and when a writer is killed.
 #include "app/Startup.h"
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
-#include "app/core/SessionGuard.h"
+#include "db/Bootstrap.h"
+#include "db/SessionGuard.h"
 #include "support/Privileges.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"

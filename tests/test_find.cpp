@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 #include "find/FindDlg.h"
 #include "find/FindModel.h"
 #include "find/core/FindIndex.h"

@@ -2,10 +2,10 @@
 // accepted replaces the whole collection at once and VESK goes on with it, and a
 // restore killed at any moment leaves one whole collection.
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/AutoBackup.h"
 #include "backup/core/BackupCopy.h"
+#include "db/Bootstrap.h"
 #include "support/BackupFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"

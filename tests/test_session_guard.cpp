@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "app/core/SessionGuard.h"
+#include "db/SessionGuard.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 

@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 #include "db/Defaults.h"
 
 #include <QBuffer>

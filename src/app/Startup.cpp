@@ -1,11 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/VESK.h"
-#include "app/core/Bootstrap.h"
-#include "app/core/SessionGuard.h"
-#include "find/core/FindIndex.h"
 #include "backup/core/AutoBackup.h"
-#include "db/Defaults.h"
+#include "db/Bootstrap.h"
+#include "db/DataFolder.h"
+#include "db/Session.h"
+#include "db/SessionGuard.h"
+#include "find/core/FindIndex.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
 
@@ -33,16 +34,17 @@ void reportStartupFailure(const Bootstrap::OpenFailure& failure, const QString& 
 
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow)
 {
-    const QString dataDir = Bootstrap::dataDirectory(programPath);
+    const QString dataDir = DataFolder::forProgram(programPath);
     Prompt::setTitle(QFileInfo(programPath).completeBaseName());
+    // The search index and the automatic copies follow every collection opened,
+    // this one and one a restore puts in its place.
+    FindIndex::followSession();
+    AutoBackup::followSession();
     Bootstrap::OpenFailure failure;
-    if (!Bootstrap::openDatabase(dataDir, &failure)) {
+    if (!Session::open(dataDir, &failure)) {
         reportStartupFailure(failure, QGuiApplication::platformName());
         return 0;
     }
-    Bootstrap::prepareSchema(dataDir);
-    FindIndex::makeInStep();
-    AutoBackup::watchChanges(dataDir);
     {
         VESK window;
         QObject::connect(
@@ -61,22 +63,15 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
     }
     // Before compaction, whose rewrite is no change of the collection.
     AutoBackup::copyAtExit(dataDir);
+    const bool copied = !AutoBackup::changedSinceLastCopy(dataDir);
     Bootstrap::compactDatabase();
     // After compaction, so that the stamp the next start compares is of the file as
     // it is left; compaction keeps every row and key, so the index stays right.
     FindIndex::finish();
-    Bootstrap::closeDatabase();
+    // Compaction and the log moved into the file rewrite it without changing the
+    // collection: the copy just taken (or the last one) still holds all of it.
+    if (copied)
+        AutoBackup::rewritten(dataDir);
+    Session::close();
     return 0;
-}
-
-bool reopenDatabase(const QString& dataDir)
-{
-    if (!Bootstrap::openDatabase(dataDir))
-        return false;
-    Bootstrap::prepareSchema(dataDir);
-    AutoBackup::watchChanges(dataDir);
-    seedDefaults();
-    // The search index kept beside the collection checks itself against the new one.
-    FindIndex::makeInStep();
-    return true;
 }

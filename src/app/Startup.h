@@ -1,16 +1,11 @@
 #pragma once
 
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 
 #include <QString>
 #include <functional>
 
 class VESK;
-
-// Opens the collection again, by the same steps as a start (the upgrade rule
-// included), after a restore replaced VESK.db while the main window stayed open.
-// False when it cannot be opened.
-bool reopenDatabase(const QString& dataDir);
 
 // The start-up routine: open the database in the data directory, bring the schema
 // up to date, run the main window until it closes, compact and close. `runWindow`

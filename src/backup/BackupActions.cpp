@@ -1,10 +1,10 @@
 #include "backup/BackupActions.h"
 
-#include "app/Startup.h"
-#include "app/core/Bootstrap.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/AutoBackup.h"
 #include "backup/core/Restore.h"
+#include "db/DataFolder.h"
+#include "db/Session.h"
 #include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
@@ -21,15 +21,9 @@
 
 namespace {
 
-// The data directory is where the open session's file lies.
-QString dataDirectory()
-{
-    return QFileInfo(QSqlDatabase::database().databaseName()).absolutePath();
-}
-
 QString databasePath(const QString& dataDir)
 {
-    return dataDir + "/" + Bootstrap::kDatabaseFile;
+    return DataFolder::database(dataDir);
 }
 
 QString sizeText(qint64 bytes)
@@ -114,7 +108,7 @@ void BackupActions::addTo(QMenu* tools, QMainWindow* window)
 
 void BackupActions::backUpNow(QWidget* parent)
 {
-    const QString dataDir = dataDirectory();
+    const QString dataDir = DataFolder::current();
     const QString proposed =
         QDir::homePath() + "/VESK-" + QDate::currentDate().toString("yyyy-MM-dd") + ".db";
     const QString target =
@@ -145,7 +139,7 @@ void BackupActions::backUpNow(QWidget* parent)
 
 void BackupActions::restore(QMainWindow* window)
 {
-    const QString dataDir = dataDirectory();
+    const QString dataDir = DataFolder::current();
     const QString autoDir = AutoBackup::directory(dataDir);
     RestoreDlg choose(AutoBackup::copies(autoDir), window);
     if (runModal(choose) != QDialog::Accepted || choose.chosenPath().isEmpty())
@@ -193,12 +187,14 @@ void BackupActions::restore(QMainWindow* window)
 
     closeOtherWindows(window);
     AutoBackup::stopWatching();
-    Bootstrap::closeDatabase();
+    // The automatic copies follow the collection that comes next.
+    AutoBackup::followSession();
+    Session::close();
     QString detail;
     const Restore::Outcome replaced = Restore::replace(dataDir, !staged.copy.current(), &detail);
     if (replaced != Restore::Outcome::Replaced)
         Restore::discard(dataDir);
-    if (!reopenDatabase(dataDir)) {
+    if (!Session::open(dataDir)) {
         Prompt::warning(tr("The collection could not be opened again. The previous one is kept in %1.")
                             .arg(QDir::toNativeSeparators(kept.path)));
         window->close();

@@ -1,6 +1,7 @@
 #include "catalogue/ImportGamesDlg.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "db/DataFolder.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/ProgressRun.h"
@@ -145,8 +146,8 @@ void ImportGamesDlg::import()
 {
     if (!m_survey)
         return;
-    const QString databasePath = QSqlDatabase::database().databaseName();
-    const QString cataloguePath = Catalogue::filePathBeside(databasePath);
+    const QString databasePath = DataFolder::database(DataFolder::current());
+    const QString cataloguePath = DataFolder::catalogue(DataFolder::current());
     const Catalogue::ImportOptions o = options();
     const bool hasInputs = m_survey->read.hasInputs;
     const QString path = m_path;

@@ -1,6 +1,7 @@
 #include "db/LookupMAKERIDMAKER_NAME.h"
 
 #include "db/Identifiers.h"
+#include "db/Session.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -9,6 +10,14 @@ namespace {
 
 struct Cache
 {
+    // Names of another collection are no names of this one.
+    Cache()
+    {
+        Session::onReplaced([this] {
+            names.clear();
+            lastFlush = -1;
+        });
+    }
     QHash<qint32, QString> names;
     qint64 lastFlush = -1;
     LookupMAKERIDMAKER_NAME::Clock clock;

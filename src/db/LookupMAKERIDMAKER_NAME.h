@@ -7,7 +7,8 @@
 
 // Shows a manufacturer's name for its MAKER.ID. The names read are kept in one
 // process-wide cache, emptied every ten minutes, so that a long games list costs
-// one query per manufacturer rather than one per row and redraw.
+// one query per manufacturer rather than one per row and redraw. A collection
+// opened in place of another (Session::onReplaced) starts with an empty cache.
 class LookupMAKERIDMAKER_NAME : public Convert
 {
 public:

@@ -1,5 +1,7 @@
 #include "export/ExportUi.h"
 
+#include "db/DataFolder.h"
+#include "db/WorkerConnection.h"
 #include "export/core/CsvExport.h"
 #include "export/core/JsonExport.h"
 #include "export/core/PdfReport.h"
@@ -37,27 +39,21 @@ enum class Ended { Written, Cancelled, Failed };
 // the database (a connection belongs to one thread).
 Ended inBackground(QWidget* parent, const QString& label, const Work& work, QString* error)
 {
-    const QString file = QSqlDatabase::database().databaseName();
+    const QString file = DataFolder::database(DataFolder::current());
     bool ok = false;
     const ProgressRun::Outcome outcome =
         ProgressRun::run(parent, label, 0, [&](const ProgressRun::Report& report) {
-            const QString name = QStringLiteral("vesk-export");
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                db.setDatabaseName(file);
-                // An export only reads; it waits for another program's write as the program's own
-                // connection does, and reads every statement from one state of the database.
-                db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=15000"));
-                if (!db.open()) {
-                    *error = db.lastError().text();
-                } else {
-                    db.transaction();
-                    ok = work(db, report, error);
-                    db.rollback();
-                    db.close();
-                }
+            // An export only reads; it waits for another program's write as the program's own
+            // connection does, and reads every statement from one state of the database.
+            WorkerConnection connection(file, WorkerConnection::Access::ReadOnly);
+            if (!connection.isOpen()) {
+                *error = connection.error();
+                return;
             }
-            QSqlDatabase::removeDatabase(name);
+            QSqlDatabase db = connection.database();
+            db.transaction();
+            ok = work(db, report, error);
+            db.rollback();
         });
     if (outcome == ProgressRun::Outcome::Cancelled)
         return Ended::Cancelled;

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
+#include "db/DataFolder.h"
 #include "db/Defaults.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
@@ -15,7 +16,7 @@ namespace {
 
 void copyTree(const QString& from, const QString& to)
 {
-    Bootstrap::makeDirectory(to);
+    DataFolder::makeDirectory(to);
     for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (fi.isDir())
             copyTree(fi.filePath(), to + "/" + fi.fileName());

@@ -21,9 +21,10 @@
 //   vesk_writer <dataDir> legacy      keeps the database in write-ahead logging, as an
 //                                     earlier VESK did, adds the location "legacy",
 //                                     prints "open" and holds it until standard input ends
-#include "app/core/Bootstrap.h"
 #include "backup/core/AutoBackup.h"
 #include "backup/core/Restore.h"
+#include "db/Bootstrap.h"
+#include "db/DataFolder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ QByteArray pictureBytes(qint64 i)
 int plainProgram(const QString& dataDir, const QString& mode)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
-    db.setDatabaseName(dataDir + "/" + Bootstrap::kDatabaseFile);
+    db.setDatabaseName(DataFolder::database(dataDir));
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
     if (!db.open())
         return 1;

@@ -1,25 +1,25 @@
 #include "backup/core/AutoBackup.h"
 
-#include "app/core/Bootstrap.h"
-#include "db/SqliteHandle.h"
+#include "db/DataFolder.h"
+#include "db/Session.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QStorageInfo>
 
 #include <algorithm>
 #include <fcntl.h>
-#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char kStampFormat[] = "yyyy-MM-dd-HH-mm-ss";
 constexpr char kChangedNote[] = ".changed";
+// What VESK.db's files were like when the last automatic copy was taken.
+constexpr char kCopiedStamp[] = ".copied";
 
 const QRegularExpression& namePattern()
 {
@@ -28,7 +28,7 @@ const QRegularExpression& namePattern()
 }
 
 QByteArray g_notePath;
-sqlite3* g_watched = nullptr;
+bool g_watching = false;
 
 void touch(const QByteArray& path)
 {
@@ -37,21 +37,63 @@ void touch(const QByteArray& path)
         ::close(fd);
 }
 
-int noteCommit(void*)
+void noteCommit()
 {
-    if (::access(g_notePath.constData(), F_OK) != 0)
+    if (g_watching && ::access(g_notePath.constData(), F_OK) != 0)
         touch(g_notePath);
-    return 0;
-}
-
-sqlite3* sessionHandle()
-{
-    return sqliteHandle(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
 }
 
 QString notePath(const QString& dataDir)
 {
     return AutoBackup::directory(dataDir) + "/" + kChangedNote;
+}
+
+QString stampPath(const QString& dataDir)
+{
+    return AutoBackup::directory(dataDir) + "/" + kCopiedStamp;
+}
+
+QString fileFacts(const QString& path, bool withHeader)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("-");
+    QString facts = QString("%1:%2:%3.%4")
+                        .arg(qulonglong(st.st_ino))
+                        .arg(qlonglong(st.st_size))
+                        .arg(qlonglong(st.st_mtim.tv_sec))
+                        .arg(qlonglong(st.st_mtim.tv_nsec));
+    QFile f(path);
+    // The header holds SQLite's change counter, which every commit of every
+    // program moves on in the rollback journal's mode.
+    if (withHeader && f.open(QIODevice::ReadOnly))
+        facts += ":" + QString::fromLatin1(f.read(100).toHex());
+    return facts;
+}
+
+// The files as they are now: any write by anyone changes one of these.
+QString stampNow(const QString& dataDir)
+{
+    const QString db = DataFolder::database(dataDir);
+    return fileFacts(db, true) + "|" + fileFacts(db + "-wal", false);
+}
+
+QString storedStamp(const QString& dataDir)
+{
+    QFile f(stampPath(dataDir));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.read(4096)) : QString();
+}
+
+void storeStamp(const QString& dataDir, const QString& stamp)
+{
+    QFile f(stampPath(dataDir));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QByteArray bytes = stamp.toLatin1();
+    if (f.write(bytes) != bytes.size()) {
+        f.close();
+        QFile::remove(stampPath(dataDir));
+    }
 }
 
 // What a start killed in the middle of a copy left; a copy under way in another
@@ -68,7 +110,7 @@ void removeStaleParts(const QString& dir)
 
 qint64 databaseBytes(const QString& dataDir)
 {
-    const QString db = dataDir + "/" + Bootstrap::kDatabaseFile;
+    const QString db = DataFolder::database(dataDir);
     // Sizes from the directory entries: the files themselves are never opened here.
     return QFileInfo(db).size() + QFileInfo(db + "-wal").size();
 }
@@ -79,7 +121,7 @@ namespace AutoBackup {
 
 QString directory(const QString& dataDir)
 {
-    return dataDir + "/backup/auto";
+    return DataFolder::automaticCopies(dataDir);
 }
 
 QString fileName(const QDateTime& taken, int sequence)
@@ -132,7 +174,7 @@ Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options, cons
 {
     Result result;
     const QString dir = directory(dataDir);
-    if (!Bootstrap::makeDirectory(dir)) {
+    if (!DataFolder::makeDirectory(dir)) {
         result.copy.failure = Backup::Failure::Write;
         return result;
     }
@@ -147,10 +189,14 @@ Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options, cons
     // copy runs notes itself again and is copied next time.
     const QString note = notePath(dataDir);
     const bool noted = QFile::remove(note);
-    result.copy = Backup::copyDatabase(dataDir + "/" + Bootstrap::kDatabaseFile, result.path, options);
+    // Before the snapshot too: a write of another program meanwhile makes the
+    // next look find the file changed.
+    const QString stamp = stampNow(dataDir);
+    result.copy = Backup::copyDatabase(DataFolder::database(dataDir), result.path, options);
     switch (result.copy.outcome) {
     case Backup::Outcome::Written:
         result.outcome = Outcome::Written;
+        storeStamp(dataDir, stamp);
         // Only now that the new copy passed its check may older ones go.
         rotate(dir, spared);
         break;
@@ -174,7 +220,7 @@ Result copyAtExit(const QString& dataDir)
     if (!changedSinceLastCopy(dataDir))
         return result;
     const QString dir = directory(dataDir);
-    Bootstrap::makeDirectory(dir);
+    DataFolder::makeDirectory(dir);
     const QStorageInfo disk(dir);
     if (!disk.isValid() || !enoughSpace(disk.bytesAvailable(), databaseBytes(dataDir))) {
         result.outcome = Outcome::NoSpace;
@@ -183,36 +229,56 @@ Result copyAtExit(const QString& dataDir)
     return takeCopy(dataDir);
 }
 
+void followSession()
+{
+    static const bool following = [] {
+        Session::onCommit(noteCommit);
+        Session::onReplaced([] {
+            const QString dataDir = DataFolder::current();
+            if (!dataDir.isEmpty())
+                watchChanges(dataDir);
+        });
+        return true;
+    }();
+    Q_UNUSED(following);
+}
+
 void watchChanges(const QString& dataDir)
 {
     stopWatching();
-    sqlite3* db = sessionHandle();
-    if (!db)
+    followSession();
+    if (DataFolder::current().isEmpty())
         return;
-    Bootstrap::makeDirectory(directory(dataDir));
+    DataFolder::makeDirectory(directory(dataDir));
     g_notePath = QFile::encodeName(notePath(dataDir));
-    g_watched = db;
-    sqlite3_commit_hook(db, noteCommit, nullptr);
+    if (!QFileInfo::exists(stampPath(dataDir)))
+        storeStamp(dataDir, stampNow(dataDir));
+    g_watching = true;
 }
 
 void stopWatching()
 {
-    // The session may have been closed and another opened since: only the
-    // connection that was watched is touched, and only while it is the session.
-    if (g_watched && g_watched == sessionHandle())
-        sqlite3_commit_hook(g_watched, nullptr, nullptr);
-    g_watched = nullptr;
+    g_watching = false;
 }
 
 bool changedSinceLastCopy(const QString& dataDir)
 {
-    return QFileInfo::exists(notePath(dataDir));
+    if (QFileInfo::exists(notePath(dataDir)))
+        return true;
+    const QString stored = storedStamp(dataDir);
+    return !stored.isEmpty() && stored != stampNow(dataDir);
 }
 
 void markChanged(const QString& dataDir)
 {
-    Bootstrap::makeDirectory(directory(dataDir));
+    DataFolder::makeDirectory(directory(dataDir));
     touch(QFile::encodeName(notePath(dataDir)));
+}
+
+void rewritten(const QString& dataDir)
+{
+    if (!QFileInfo::exists(notePath(dataDir)))
+        storeStamp(dataDir, stampNow(dataDir));
 }
 
 } // namespace AutoBackup

@@ -54,11 +54,22 @@ Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options = {},
 // copy and the disk has room; never says anything. Stops watching for changes.
 Result copyAtExit(const QString& dataDir);
 
+// Watches every collection the session opens (Session::onReplaced): its state
+// starts afresh with each one.
+void followSession();
+
 // Notes every commit of the default session, so that the exit copy knows the
 // collection changed (also across a crash: the note is a file).
 void watchChanges(const QString& dataDir);
 void stopWatching();
+// Changed since the last automatic copy: a commit of VESK noted so, or VESK.db's
+// file is no longer as it was when that copy was taken (another program wrote
+// it, while VESK ran or between two runs). With no copy taken yet, the file as
+// VESK first watched it stands for the last copy.
 bool changedSinceLastCopy(const QString& dataDir);
 void markChanged(const QString& dataDir);
+// VESK itself rewrote the file without changing the collection (compaction at
+// exit): the last copy still holds all of it.
+void rewritten(const QString& dataDir);
 
 } // namespace AutoBackup

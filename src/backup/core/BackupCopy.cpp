@@ -1,7 +1,9 @@
 #include "backup/core/BackupCopy.h"
 
-#include "app/core/SessionGuard.h"
+#include "db/DataFolder.h"
 #include "db/Schema.h"
+#include "db/Session.h"
+#include "db/SessionGuard.h"
 #include "db/WholeFile.h"
 
 #include <QCoreApplication>
@@ -25,14 +27,18 @@ QByteArray native(const QString& path)
     return QFile::encodeName(QFileInfo(path).absoluteFilePath());
 }
 
+// A connection of its own to a file being copied or checked, on whichever thread
+// does it; what fails here is about that file, never the collection's session.
 class Connection
 {
 public:
     Connection(const QString& path, int flags)
     {
         m_rc = sqlite3_open_v2(native(path).constData(), &m_db, flags, nullptr);
+        if (m_rc == SQLITE_OK && !Session::harden(m_db))
+            m_rc = SQLITE_ERROR;
         if (m_rc == SQLITE_OK)
-            sqlite3_busy_timeout(m_db, SessionGuard::kBusyWaitMs);
+            sqlite3_busy_timeout(m_db, SessionGuard::busyWaitMs());
     }
     ~Connection() { close(); }
     Connection(const Connection&) = delete;
@@ -69,15 +75,10 @@ public:
     }
 
 private:
+    SessionGuard::Elsewhere m_elsewhere;
     sqlite3* m_db = nullptr;
     int m_rc = SQLITE_ERROR;
 };
-
-void removeWithCompanions(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
 
 Backup::CopyResult failed(Backup::Failure failure, const QString& detail)
 {
@@ -113,8 +114,9 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     Connection dst(part, SQLITE_OPEN_READWRITE);
     if (!dst.ok())
         return failed(Backup::Failure::Write, dst.error());
-    // A part file that is not yet checked needs no journal and no syncing of its own.
-    dst.rows("PRAGMA journal_mode=OFF", nullptr);
+    // A part file that is not yet checked needs no journal file and no syncing of
+    // its own (defensive mode keeps a journal, in memory then).
+    dst.rows("PRAGMA journal_mode=MEMORY", nullptr);
     dst.rows("PRAGMA synchronous=OFF", nullptr);
 
     int code = SQLITE_OK;
@@ -146,7 +148,7 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
             busySince.invalidate();
         else if (!busySince.isValid())
             busySince.start();
-        const bool waitedTooLong = busySince.isValid() && busySince.elapsed() > SessionGuard::kBusyWaitMs;
+        const bool waitedTooLong = busySince.isValid() && busySince.elapsed() > SessionGuard::busyWaitMs();
         if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waitedTooLong) {
             result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
             break;
@@ -283,7 +285,7 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
     if (result.outcome == Outcome::Written && !WholeFile::install(part, absTarget, &error, &full))
         result = failed(full ? Failure::Full : Failure::Write, error);
     if (result.outcome != Outcome::Written) {
-        removeWithCompanions(part);
+        DataFolder::removeDatabase(part);
         return result;
     }
     result.bytes = QFileInfo(absTarget).size();

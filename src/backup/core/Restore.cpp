@@ -1,7 +1,7 @@
 #include "backup/core/Restore.h"
 
-#include "app/core/Bootstrap.h"
 #include "backup/core/AutoBackup.h"
+#include "db/DataFolder.h"
 #include "db/WholeFile.h"
 
 #include <QDir>
@@ -39,24 +39,19 @@ private:
     bool m_held = false;
 };
 
-bool holdsBytes(const QString& path)
-{
-    return QFileInfo(path).size() > 0;
-}
-
 } // namespace
 
 namespace Restore {
 
 QString stagedPath(const QString& dataDir)
 {
-    return dataDir + "/" + kStagedFile;
+    return DataFolder::staged(dataDir);
 }
 
 Backup::CopyResult stage(const QString& chosen, const QString& dataDir, const Backup::CopyOptions& options)
 {
     // What a restore killed while staging left behind.
-    const QStringList parts = QDir(dataDir).entryList({QString(".%1.*.part*").arg(kStagedFile)},
+    const QStringList parts = QDir(dataDir).entryList({QString(".%1.*.part*").arg(DataFolder::kStagedFile)},
                                                       QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& part : parts)
         QFile::remove(dataDir + "/" + part);
@@ -73,7 +68,7 @@ void discard(const QString& dataDir)
 Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
 {
     const QString staged = stagedPath(dataDir);
-    const QString database = dataDir + "/" + Bootstrap::kDatabaseFile;
+    const QString database = DataFolder::database(dataDir);
     if (!QFileInfo(staged).isFile()) {
         if (detail)
             *detail = QString::fromLocal8Bit(std::strerror(ENOENT));
@@ -82,17 +77,16 @@ Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
     DirectoryLock lock(dataDir);
     if (!lock.held())
         return Outcome::OtherProgram;
-    if (holdsBytes(database + "-wal") || holdsBytes(database + "-journal"))
+    if (DataFolder::companionsHoldBytes(database))
         return Outcome::Leftovers;
     // Empty ones and the index of a log no one has open mean nothing, but the
     // new file must not meet them.
-    for (const char* suffix : {"-wal", "-journal", "-shm"})
-        QFile::remove(database + QLatin1String(suffix));
+    DataFolder::removeCompanions(database);
 
     if (upgradeDue) {
         // Before the rename: a crash between the two leaves the old collection
         // with one harmless extra upgrade at the next start.
-        const QString schema = dataDir + "/schema";
+        const QString schema = DataFolder::schema(dataDir);
         QFile::remove(schema + "/U_script.sql");
         QFile::remove(schema + "/A_script.sql");
         WholeFile::syncPath(schema);

@@ -11,8 +11,6 @@
 // either the old collection or the new one, whole.
 namespace Restore {
 
-inline constexpr char kStagedFile[] = "VESK.db.restore";
-
 QString stagedPath(const QString& dataDir);
 
 // Copies `chosen` into the staged file and checks it; usable when it is a sound

@@ -1,6 +1,7 @@
 #include "catalogue/core/CatalogueFile.h"
-#include "db/SqliteHandle.h"
+#include "db/DataFolder.h"
 #include "db/WholeFile.h"
+#include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,14 +53,9 @@ void bindText(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty)
 
 } // namespace
 
-QString filePathBeside(const QString& databasePath)
-{
-    return QFileInfo(databasePath).absolutePath() + "/" + kFileName;
-}
-
 QString filePath()
 {
-    return filePathBeside(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName());
+    return DataFolder::catalogue(DataFolder::current());
 }
 
 QString sourceName(const QString& path)
@@ -71,8 +67,6 @@ QString sourceName(const QString& path)
 
 Writer::Writer(const QString& cataloguePath, const QString& source) : m_path(cataloguePath), m_source(source)
 {
-    static std::atomic<int> serial{0};
-    m_connection = QString("catalogue-writer-%1").arg(++serial);
 }
 
 Writer::~Writer()
@@ -112,19 +106,17 @@ bool Writer::begin(QString* error)
     QFile::remove(newPath());
     if (QFileInfo::exists(newPath()))
         return failed(tr("a file of that name is in the way"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-        db.setDatabaseName(newPath());
-        if (!db.open())
-            return failed(db.lastError().text());
-        m_open = true;
-        m_db = sqliteHandle(db);
-    }
+    m_connection = std::make_unique<WorkerConnection>(newPath(), WorkerConnection::Access::ReadWrite);
+    if (!m_connection->isOpen())
+        return failed(m_connection->error());
+    m_open = true;
+    m_db = m_connection->handle();
     if (!m_db)
         return failed(tr("no database handle"));
     // The new file is not the catalogue until it is complete, flushed and renamed:
-    // a crash before then leaves only a stray file, so it needs no journal.
-    if (!exec("PRAGMA journal_mode=OFF", error) || !exec("PRAGMA synchronous=OFF", error) ||
+    // a crash before then leaves only a stray file, so it needs no journal file
+    // (defensive mode keeps a journal, in memory then).
+    if (!exec("PRAGMA journal_mode=MEMORY", error) || !exec("PRAGMA synchronous=OFF", error) ||
         !exec("PRAGMA cache_size=-16384", error) || !exec("begin", error)) {
         discard();
         return false;
@@ -162,8 +154,7 @@ bool Writer::begin(QString* error)
 
 bool Writer::copyOtherSources()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
+    QSqlQuery q(m_connection->database());
     q.prepare("attach database ? as old");
     q.addBindValue(m_path);
     if (!q.exec())
@@ -254,11 +245,7 @@ void Writer::close()
     m_machine = m_rom = nullptr;
     m_db = nullptr;
     if (m_open) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.reset();
         m_open = false;
     }
 }

@@ -3,13 +3,15 @@
 #include "catalogue/core/CatalogueReader.h"
 
 #include <QString>
+#include <memory>
 
+class WorkerConnection;
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The ROM catalogue: every imported machine with its ROMs, in catalogue.db beside
 // VESK.db, read by the ROM tools to look dumps up. It is always reached through a
-// connection of its own name, never the default session, and it is replaced whole:
+// worker connection of its own, never the default session, and it is replaced whole:
 // a new catalogue is written beside it (catalogue.db.new) and renamed into place
 // only once complete, so a failed or cancelled import leaves the old one intact.
 //
@@ -20,12 +22,8 @@ struct sqlite3_stmt;
 // replaces the machines it gave before and keeps those of other files.
 namespace Catalogue {
 
-inline constexpr char kFileName[] = "catalogue.db";
-
-// catalogue.db in the directory of the default session's VESK.db.
+// catalogue.db in the data folder of the open collection.
 QString filePath();
-// catalogue.db beside that database file.
-QString filePathBeside(const QString& databasePath);
 // How a catalogue file is named in SOURCE.
 QString sourceName(const QString& path);
 
@@ -58,7 +56,7 @@ private:
 
     QString m_path;
     QString m_source;
-    QString m_connection;
+    std::unique_ptr<WorkerConnection> m_connection;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_machine = nullptr;
     sqlite3_stmt* m_rom = nullptr;

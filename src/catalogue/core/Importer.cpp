@@ -1,7 +1,7 @@
 #include "catalogue/core/Importer.h"
 
 #include "catalogue/core/CatalogueFile.h"
-#include "db/SqliteHandle.h"
+#include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -37,32 +37,18 @@ class Session
 {
 public:
     explicit Session(const QString& databasePath)
+        : m_connection(databasePath, WorkerConnection::Access::ReadWrite), m_db(m_connection.handle())
     {
-        static std::atomic<int> serial{0};
-        m_name = QString("catalogue-import-%1").arg(++serial);
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
-        db.setDatabaseName(databasePath);
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
-        if (!db.open()) {
-            m_error = db.lastError().text();
-            return;
-        }
-        m_db = sqliteHandle(db);
     }
     ~Session()
     {
         finalize();
         if (m_begun)
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
     }
 
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_error; }
+    QSqlDatabase database() const { return m_connection.database(); }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_connection.error(); }
 
     bool begin()
     {
@@ -116,8 +102,7 @@ private:
         m_maker = m_game = nullptr;
     }
 
-    QString m_name;
-    QString m_error;
+    WorkerConnection m_connection;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_maker = nullptr;
     sqlite3_stmt* m_game = nullptr;

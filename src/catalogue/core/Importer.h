@@ -39,7 +39,7 @@ struct ImportResult
 // files that carry <input> elements.
 bool wanted(const Machine& machine, const ImportOptions& options, bool fileHasInputs);
 
-// databasePath: VESK.db; cataloguePath: the ROM catalogue (filePathBeside(databasePath)).
+// databasePath: VESK.db; cataloguePath: the ROM catalogue (DataFolder::catalogue of its folder).
 ImportResult importFile(const QString& path, const ImportOptions& options, bool fileHasInputs,
                         const QString& databasePath, const QString& cataloguePath,
                         const Progress& progress = {});

@@ -1,7 +1,10 @@
 #include "find/core/FindIndex.h"
 
-#include "app/core/SessionGuard.h"
+#include "db/DataFolder.h"
+#include "db/Session.h"
+#include "db/SessionGuard.h"
 #include "db/SqliteHandle.h"
+#include "db/WorkerConnection.h"
 #include "find/core/FindDocuments.h"
 #include "find/core/FindQuery.h"
 #include "find/core/FoundText.h"
@@ -16,6 +19,7 @@
 #include <QSqlQuery>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -55,6 +59,7 @@ struct IndexState
     qint64 dataVersion = -1;
     QString stamp;
     int rebuilds = 0;
+    std::unique_ptr<WorkerConnection> connection;
 };
 
 IndexState& state()
@@ -73,10 +78,10 @@ int tableIndex(const char* name)
     return -1;
 }
 
-void onUpdate(void* arg, int, const char* database, const char* table, sqlite3_int64 rowid)
+void onUpdate(const char* database, const char* table, qint64 rowid)
 {
-    IndexState& s = *static_cast<IndexState*>(arg);
-    if (!database || std::strcmp(database, "main") != 0 || s.pendingAll)
+    IndexState& s = state();
+    if (!s.open || !database || std::strcmp(database, "main") != 0 || s.pendingAll)
         return;
     const int t = tableIndex(table);
     if (t < 0)
@@ -96,9 +101,9 @@ void onUpdate(void* arg, int, const char* database, const char* table, sqlite3_i
 
 // A "delete from T" without a condition empties the table without telling the
 // update hook; asked this way, SQLite deletes row by row and reports each.
-int onAuthorize(void*, int action, const char* table, const char*, const char* database, const char*)
+int onAuthorize(int action, const char* table, const char*, const char* database)
 {
-    if (action == SQLITE_DELETE && tableIndex(table) >= 0 &&
+    if (state().open && action == SQLITE_DELETE && tableIndex(table) >= 0 &&
         (!database || std::strcmp(database, "main") == 0))
         return SQLITE_IGNORE;
     return SQLITE_OK;
@@ -111,7 +116,8 @@ QSqlDatabase session()
 
 QSqlDatabase indexDb()
 {
-    return QSqlDatabase::database(FindIndex::kConnection, false);
+    const IndexState& s = state();
+    return s.connection ? s.connection->database() : QSqlDatabase();
 }
 
 qint64 dataVersion(QSqlDatabase db)
@@ -150,6 +156,7 @@ bool writeStamp(QSqlDatabase db, const QString& stamp, QString& error)
 
 bool inIndexTransaction(const std::function<bool(QSqlDatabase, QString&)>& work, QString* error)
 {
+    const SessionGuard::Elsewhere elsewhere;
     QSqlDatabase db = indexDb();
     QString why;
     bool ok = db.transaction();
@@ -234,13 +241,14 @@ bool applyPending(const QString& stamp, QString* error)
     return true;
 }
 
-void unwatch(IndexState& s)
+void watchSession()
 {
-    if (s.watched && sqliteHandle(session()) == s.watched) {
-        sqlite3_update_hook(s.watched, nullptr, nullptr);
-        sqlite3_set_authorizer(s.watched, nullptr, nullptr);
-    }
-    s.watched = nullptr;
+    static const bool watching = [] {
+        Session::onUpdate(onUpdate);
+        Session::onAuthorize(onAuthorize);
+        return true;
+    }();
+    Q_UNUSED(watching);
 }
 
 bool fail(QString* error, const QString& why)
@@ -256,13 +264,14 @@ bool fail(QString* error, const QString& why)
 // rebuilds.
 bool openIndex(const QString& indexPath, const QString& databasePath, QString& error)
 {
-    QSqlDatabase index = QSqlDatabase::addDatabase("QSQLITE", FindIndex::kConnection);
-    index.setDatabaseName(indexPath);
-    index.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
-    if (!index.open()) {
-        error = reason(index.lastError());
+    const SessionGuard::Elsewhere elsewhere;
+    auto& connection = state().connection;
+    connection = std::make_unique<WorkerConnection>(indexPath, WorkerConnection::Access::ReadWrite);
+    if (!connection->isOpen()) {
+        error = connection->error();
         return false;
     }
+    QSqlDatabase index = connection->database();
     for (const char* pragma :
          {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
         QSqlQuery(index).exec(pragma);
@@ -290,24 +299,22 @@ bool openFor(QSqlDatabase db, QString* error)
 {
     IndexState& s = state();
     FindIndex::close();
-    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
-    const QString indexPath = QFileInfo(path).absolutePath() + "/" + FindIndex::kIndexFile;
+    FindIndex::followSession();
+    const QString dataDir = DataFolder::current();
+    const QString path = DataFolder::database(dataDir);
+    const QString indexPath = DataFolder::searchIndex(dataDir);
     QString why;
     if (!openIndex(indexPath, path, why)) {
         // The index holds nothing that VESK.db does not: a damaged one is made anew.
         FindIndex::close();
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(indexPath + suffix);
+        DataFolder::removeDatabase(indexPath);
         if (!openIndex(indexPath, path, why))
             return fail(error, why);
     }
     FindDocuments::forgetColumns();
     s.databasePath = path;
     s.watched = sqliteHandle(db);
-    if (s.watched) {
-        sqlite3_update_hook(s.watched, onUpdate, &s);
-        sqlite3_set_authorizer(s.watched, onAuthorize, &s);
-    }
+    watchSession();
     s.open = true;
     clearPending(s);
     // Read before the files are looked at: whatever another connection commits from
@@ -323,9 +330,9 @@ bool ensureOpen(QString* error)
 {
     IndexState& s = state();
     QSqlDatabase db = session();
-    if (!db.isOpen())
+    if (!db.isOpen() || DataFolder::current().isEmpty())
         return fail(error, QCoreApplication::translate("FindIndex", "The database is not open."));
-    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
+    const QString path = DataFolder::database(DataFolder::current());
     if (s.open && indexDb().isOpen() && s.databasePath == path && s.watched == sqliteHandle(db))
         return true;
     return openFor(db, error);
@@ -339,9 +346,6 @@ bool sync(QString* error)
     // Inside a transaction of the session its rows are not written yet; the next look takes them.
     if (s.watched && !sqlite3_get_autocommit(s.watched))
         return true;
-    // Someone else's hook in place of ours would have hidden writes.
-    if (s.watched && sqlite3_update_hook(s.watched, onUpdate, &s) != &s)
-        s.pendingAll = true;
     const qint64 version = dataVersion(session());
     if (version != s.dataVersion)
         s.pendingAll = true;
@@ -444,10 +448,11 @@ void finish()
     if (s.open && sync(nullptr) && s.watched && sqliteHandle(db) == s.watched) {
         // With the log moved into the file, closing the session writes nothing more,
         // so the stamp taken now is the one the next start finds. Another VESK
-        // reading at this moment may keep the log; the wait for it stays short.
-        sqlite3_busy_timeout(s.watched, 250);
-        QSqlQuery(db).exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        SessionGuard::guard(db);
+        // reading at this moment may keep the log: then the log stays.
+        {
+            const SessionGuard::NoWait noWait;
+            QSqlQuery(db).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
         const QString stamp = stampNow();
         QString why;
         if (dataVersion(db) == s.dataVersion && s.pendingRows == 0 && !s.pendingAll)
@@ -459,17 +464,25 @@ void finish()
 void close()
 {
     IndexState& s = state();
-    unwatch(s);
+    s.watched = nullptr;
     s.open = false;
     clearPending(s);
     FoundText::release();
-    {
-        QSqlDatabase index = indexDb();
-        if (index.isOpen())
-            index.close();
-    }
-    if (QSqlDatabase::contains(kConnection))
-        QSqlDatabase::removeDatabase(kConnection);
+    s.connection.reset();
+}
+
+void followSession()
+{
+    static const bool following = [] {
+        Session::onReplaced([] { makeInStep(); });
+        return true;
+    }();
+    Q_UNUSED(following);
+}
+
+QSqlDatabase database()
+{
+    return indexDb();
 }
 
 std::vector<qint64> search(const QStringList& words, QString* error, std::vector<Found>* first, int count)
@@ -478,6 +491,7 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
     const QString expression = FindQuery::expression(words);
     if (expression.isEmpty() || !sync(error))
         return ids;
+    const SessionGuard::Elsewhere elsewhere;
     QSqlQuery q(indexDb());
     q.setForwardOnly(true);
     q.prepare("select rowid from main.board_text where board_text match ?");
@@ -501,6 +515,7 @@ std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& word
     if (!state().open || ids.empty())
         return out;
     const FoundText::Words tokens = FoundText::tokens(words);
+    const SessionGuard::Elsewhere elsewhere;
     // By key, without a second match: the words are looked for in the row's texts
     // with the index's tokenizer.
     QSqlQuery q(indexDb());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -7,12 +8,12 @@
 
 // The full-text index behind "Find boards…": one document per board holding every
 // text the board can be found by, in SQLite's FTS5. It lives in a file of its own,
-// find.db beside VESK.db, on a named connection (VESK.db is attached to it to be
-// read), so VESK.db holds nothing an SQLite without FTS5 could trip over.
+// find.db beside VESK.db, on a worker connection of its own (VESK.db is attached to
+// it to be read), so VESK.db holds nothing an SQLite without FTS5 could trip over.
 //
 // In step, always:
-// - VESK's own writes are seen as they happen: an update hook on the default
-//   session records the (table, row) of every row written, and the next search (or
+// - VESK's own writes are seen as they happen: the session's update hook
+//   (Session::onUpdate) records the (table, row) of every row written, and the next search (or
 //   makeInStep(), finish()) re-indexes exactly the boards those rows belong to. An
 //   authorizer keeps a "delete from T" without a condition from bypassing that hook.
 //   A connection of VESK's own other than the default session counts as another
@@ -26,9 +27,6 @@
 //   file: the index is rebuilt.
 // Everything runs on the GUI thread.
 namespace FindIndex {
-
-inline constexpr char kIndexFile[] = "find.db";
-inline constexpr char kConnection[] = "vesk-find";
 
 // The texts a board is found by, in the order the index holds them.
 enum Place {
@@ -79,6 +77,13 @@ struct Board
 // False, with the reason, when the index cannot be used (no FTS5, find.db not
 // writable); VESK itself goes on working without it.
 bool makeInStep(QString* error = nullptr);
+
+// Makes the index in step with every collection the session opens
+// (Session::onReplaced), one a restore puts in place included.
+void followSession();
+
+// The index's own connection while it is open, for benchmarks.
+QSqlDatabase database();
 
 // At exit, before the compaction: brings the index up to date, moves the database's
 // log into the file so that closing changes nothing more, records the stamp and

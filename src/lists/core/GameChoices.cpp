@@ -1,6 +1,7 @@
 #include "lists/core/GameChoices.h"
 
 #include "db/KeyedListModel.h"
+#include "db/Session.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
@@ -13,6 +14,10 @@ namespace {
 
 struct State
 {
+    State()
+    {
+        Session::onReplaced([this] { stale = true; });
+    }
     KeyedListModel model;
     bool stale = true;
     // The session the list was read from; a closed session destroys its driver.

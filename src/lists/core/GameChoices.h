@@ -8,7 +8,7 @@ class KeyedListModel;
 // again each time. The list is read again when it may have changed: after the
 // Games or Manufacturers window wrote to it (changed()), when another connection
 // (an import, another VESK) committed to the database, or when the session is a
-// new one.
+// new one (Session::onReplaced).
 namespace GameChoices {
 
 KeyedListModel& model();

@@ -1,5 +1,7 @@
 #include "rom/core/RomCatalogue.h"
 
+#include "db/WorkerConnection.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -14,15 +16,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("RomCatalogue", text);
 }
 
-QString connectionName()
-{
-    static std::atomic<int> next{0};
-    return QString("vesk_rom_catalogue_%1").arg(next++);
-}
-
 } // namespace
 
-RomCatalogue::RomCatalogue(const QString& path) : m_connection(connectionName())
+RomCatalogue::RomCatalogue(const QString& path)
 {
     // Opening a missing file read-only fails anyway; checking first keeps the two cases apart.
     const QFileInfo info(path);
@@ -33,14 +29,12 @@ RomCatalogue::RomCatalogue(const QString& path) : m_connection(connectionName())
         m_error = tr("Not a file");
         return;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-    db.setDatabaseName(path);
-    db.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000");
-    if (!db.open()) {
-        m_error = db.lastError().text();
+    m_connection = std::make_unique<WorkerConnection>(path, WorkerConnection::Access::ReadOnly);
+    if (!m_connection->isOpen()) {
+        m_error = m_connection->error();
         return;
     }
-    m_find = std::make_unique<QSqlQuery>(db);
+    m_find = std::make_unique<QSqlQuery>(m_connection->database());
     m_find->setForwardOnly(true);
     if (!m_find->prepare("select R.NAME, M.NAME, M.DESCRIPTION, M.MAKER, M.YEAR, R.STATUS, R.SHA1 "
                          "from ROM R join MACHINE M on M.ID = R.MACHINE_ID "
@@ -55,10 +49,7 @@ RomCatalogue::RomCatalogue(const QString& path) : m_connection(connectionName())
 RomCatalogue::~RomCatalogue()
 {
     m_find.reset();
-    if (QSqlDatabase::contains(m_connection)) {
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
-    }
+    m_connection.reset();
 }
 
 std::vector<RomMatch> RomCatalogue::find(qint64 size, quint32 crc32)
@@ -85,7 +76,7 @@ qint64 RomCatalogue::count(const QString& statement)
 {
     if (m_state != State::Open)
         return 0;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(m_connection->database());
     return q.exec(statement) && q.next() ? q.value(0).toLongLong() : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSqlQuery;
+class WorkerConnection;
 
 // One ROM of the catalogue that a dump matches.
 struct RomMatch
@@ -47,7 +48,7 @@ public:
 private:
     qint64 count(const QString& statement);
 
-    QString m_connection;
+    std::unique_ptr<WorkerConnection> m_connection;
     State m_state = State::Missing;
     QString m_error;
     std::unique_ptr<QSqlQuery> m_find;

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// The steps of start-up and shut-down that need no window: where the data lives,
-// opening the database session, bringing the schema up to date, compacting.
+// The steps of start-up and shut-down that need no window: opening the database
+// session, bringing the schema up to date, compacting. Session::open() is the
+// opening the program uses; the data folder's files are named in DataFolder.
 namespace Bootstrap {
 
-inline constexpr char kDatabaseFile[] = "VESK.db";
 inline constexpr char kOpenFailure[] = "Can't create or open database file\n";
 
 // Written to standard output when VESK.db or its directory may not be written.
@@ -25,13 +25,6 @@ struct OpenFailure
     QString shown() const;
 };
 
-// H/.upp/T: H from HOME ("/root" when unset), T the program's file name without
-// directory and extension.
-QString dataDirectory(const QString& programPath);
-
-// Makes the directory and its missing parents, each new one with mode 0755.
-bool makeDirectory(const QString& path);
-
 // What the start-up check finds in an existing VESK.db, before SQLite opens it.
 enum class FileCheck { Missing, Sound, NotADatabase, Unreadable, Empty, Damaged };
 // Cheap and independent of the file's size: the header must be SQLite's, the page
@@ -45,7 +38,8 @@ FileCheck checkDatabaseFile(const QString& path);
 // and writes to it), the whole file. Only then does the session take the
 // rollback journal with synchronous commits and the wait for another VESK. False
 // when that fails, with the reason in `failure`; a refused file is left exactly
-// as it was.
+// as it was. What a killed catalogue import left behind goes when no other VESK
+// has the folder open. The first step of Session::open().
 bool openDatabase(const QString& dataDir, OpenFailure* failure = nullptr);
 
 // Reads the stored version, makes "backup" and "schema", and runs the upgrade

@@ -1,4 +1,4 @@
-#include "app/core/DatabaseCopy.h"
+#include "db/DatabaseCopy.h"
 #include "db/SqliteHandle.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/core/SessionGuard.h"
+#include "db/SessionGuard.h"
 #include "db/SqliteHandle.h"
 
 #include <QCoreApplication>
@@ -8,14 +8,22 @@
 #include <QThread>
 #include <QVariant>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 namespace {
 
 int busyWait = SessionGuard::kBusyWaitMs;
+std::atomic<QThread*> g_sessionThread{nullptr};
+thread_local int t_elsewhere = 0;
+int g_noWait = 0;
 
 void errorLog(void*, int code, const char*)
 {
+    // Called on the thread of the connection that failed, whichever it is.
+    if (t_elsewhere > 0 || QThread::currentThread() != g_sessionThread.load())
+        return;
     switch (code & 0xff) {
     case SQLITE_FULL:
         SessionGuard::instance().report(SessionGuard::Problem::Full);
@@ -38,10 +46,14 @@ void errorLog(void*, int code, const char*)
     }
 }
 
+} // namespace
+
 // SQLite does not log a statement that gave up waiting for a lock, so the wait
 // is ours: short sleeps up to kBusyWaitMs, then a report.
-int busyHandler(void* clock, int attempts)
+int SessionGuard::busyHandler(void* clock, int attempts)
 {
+    if (g_noWait > 0)
+        return 0;
     auto* started = static_cast<QElapsedTimer*>(clock);
     if (attempts == 0)
         started->start();
@@ -52,8 +64,6 @@ int busyHandler(void* clock, int attempts)
     QThread::msleep(attempts < 10 ? 2 : 20);
     return 1;
 }
-
-} // namespace
 
 SessionGuard& SessionGuard::instance()
 {
@@ -78,8 +88,27 @@ void SessionGuard::guard(QSqlDatabase db)
     sqlite3* connection = sqliteHandle(db);
     if (!connection)
         return;
+    g_sessionThread = QThread::currentThread();
     static QElapsedTimer clock;
     sqlite3_busy_handler(connection, busyHandler, &clock);
+}
+
+SessionGuard::Elsewhere::Elsewhere()
+{
+    ++t_elsewhere;
+}
+SessionGuard::Elsewhere::~Elsewhere()
+{
+    --t_elsewhere;
+}
+
+SessionGuard::NoWait::NoWait()
+{
+    ++g_noWait;
+}
+SessionGuard::NoWait::~NoWait()
+{
+    --g_noWait;
 }
 
 int SessionGuard::busyWaitMs()

@@ -1,9 +1,12 @@
-#include "app/core/Bootstrap.h"
+#include "db/Bootstrap.h"
 
-#include "app/core/DatabaseCopy.h"
-#include "app/core/SessionGuard.h"
+#include "db/DataFolder.h"
+#include "db/DatabaseCopy.h"
 #include "db/Schema.h"
 #include "db/ScriptRunner.h"
+#include "db/Session.h"
+#include "db/SessionGuard.h"
+#include "db/SqliteHandle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +54,13 @@ int instanceLock = -1;
 void takeInstanceLock(const QString& dataDir)
 {
     instanceLock = ::open(QFile::encodeName(dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (instanceLock >= 0)
-        ::flock(instanceLock, LOCK_SH); // waits while another VESK compacts
+    if (instanceLock < 0)
+        return;
+    // Alone in the folder, what a killed import left is no one's: a new catalogue
+    // is written only while its VESK runs.
+    if (::flock(instanceLock, LOCK_EX | LOCK_NB) == 0)
+        QFile::remove(DataFolder::newCatalogue(dataDir));
+    ::flock(instanceLock, LOCK_SH); // waits while another VESK compacts
 }
 
 void releaseInstanceLock()
@@ -84,7 +92,7 @@ bool mayWrite(const QString& path)
 
 bool upgradePending(const QString& dataDir)
 {
-    return generateScripts().upgrade != readText(dataDir + "/schema/U_script.sql");
+    return generateScripts().upgrade != readText(DataFolder::schema(dataDir) + "/U_script.sql");
 }
 
 bool firstRowIs(QSqlDatabase db, const QString& statement, const QString& expected)
@@ -130,7 +138,8 @@ bool createDatabaseFile(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
         db.setDatabaseName(passing);
         // Writing the header gives the file its first page.
-        made = db.open() && QSqlQuery(db).exec("PRAGMA user_version = 0");
+        made =
+            db.open() && Session::harden(sqliteHandle(db)) && QSqlQuery(db).exec("PRAGMA user_version = 0");
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -236,35 +245,12 @@ FileCheck checkDatabaseFile(const QString& path)
     return FileCheck::Sound;
 }
 
-QString dataDirectory(const QString& programPath)
-{
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty())
-        home = "/root";
-    return home + "/.upp/" + QFileInfo(programPath).completeBaseName();
-}
-
-bool makeDirectory(const QString& path)
-{
-    const QString clean = QDir::cleanPath(path);
-    if (QFileInfo(clean).isDir())
-        return true;
-    const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !makeDirectory(parent))
-        return false;
-    const QByteArray native = QFile::encodeName(clean);
-    if (::mkdir(native.constData(), 0755) != 0)
-        return QFileInfo(clean).isDir();
-    ::chmod(native.constData(), 0755);
-    return true;
-}
-
 bool openDatabase(const QString& dataDir, OpenFailure* failure)
 {
     // Nothing below may touch the file while an earlier session still has it open.
     closeDatabase();
-    const QString path = dataDir + "/" + kDatabaseFile;
-    if (!makeDirectory(dataDir))
+    const QString path = DataFolder::database(dataDir);
+    if (!DataFolder::makeDirectory(dataDir))
         return refuse(failure, Refusal::FolderNotMade, path);
     // The error log must be in place before the process opens its first connection.
     SessionGuard::installErrorLog();
@@ -301,7 +287,8 @@ bool openDatabase(const QString& dataDir, OpenFailure* failure)
         db.setDatabaseName(path);
         // Reading the schema reads the header and the schema pages, checks the
         // file size against the header and recovers after a crash.
-        sound = db.open() && QSqlQuery(db).exec("select count(*) from sqlite_master");
+        sound = db.open() && Session::harden(sqliteHandle(db)) &&
+                QSqlQuery(db).exec("select count(*) from sqlite_master");
         // An upgrade copies the file into "backup" and writes to it; the whole file
         // is checked first, which costs about as much as the copy.
         if (sound && upgradePending(dataDir))
@@ -320,8 +307,9 @@ bool openDatabase(const QString& dataDir, OpenFailure* failure)
     // statement returns.
     QSqlQuery(db).exec("PRAGMA journal_mode=DELETE");
     QSqlQuery(db).exec("PRAGMA synchronous=FULL");
-    SessionGuard::guard(db);
+    Session::attach(db);
     SessionGuard::setArmed(true);
+    DataFolder::setCurrent(dataDir);
     return true;
 }
 
@@ -335,14 +323,13 @@ void prepareSchema(const QString& dataDir)
             version = q.value(0).toString();
     }
 
-    const QString backupDir = dataDir + "/backup";
-    const QString schemaDir = dataDir + "/schema";
-    makeDirectory(backupDir);
-    makeDirectory(schemaDir);
+    const QString backupDir = DataFolder::backups(dataDir);
+    const QString schemaDir = DataFolder::schema(dataDir);
+    DataFolder::makeFolders(dataDir);
 
     const SchemaScripts scripts = generateScripts();
     if (scripts.upgrade != readText(schemaDir + "/U_script.sql")) {
-        copyDatabase(db, backupDir + "/" + kDatabaseFile + ".bck" + version);
+        copyDatabase(db, backupDir + "/" + DataFolder::kDatabaseFile + ".bck" + version);
         runScript(scripts.upgrade, db);
         QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
     }
@@ -393,6 +380,7 @@ void closeDatabase()
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     releaseInstanceLock();
+    DataFolder::setCurrent({});
 }
 
 } // namespace Bootstrap

@@ -1,0 +1,59 @@
+#include "db/WorkerConnection.h"
+
+#include "db/Session.h"
+#include "db/SessionGuard.h"
+#include "db/SqliteHandle.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <atomic>
+
+WorkerConnection::WorkerConnection(const QString& path, Access access)
+{
+    static std::atomic<int> serial{0};
+    m_name = QString("vesk-worker-%1").arg(++serial);
+    const SessionGuard::Elsewhere elsewhere;
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
+    db.setDatabaseName(path);
+    QString options = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(SessionGuard::busyWaitMs());
+    if (access == Access::ReadOnly)
+        options += ";QSQLITE_OPEN_READONLY";
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return;
+    }
+    m_open = true;
+    if (!Session::harden(sqliteHandle(db))) {
+        m_error = QCoreApplication::translate("WorkerConnection", "SQLite's defensive mode is missing.");
+        close();
+    }
+}
+
+WorkerConnection::~WorkerConnection()
+{
+    close();
+}
+
+QSqlDatabase WorkerConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+sqlite3* WorkerConnection::handle() const
+{
+    return m_open ? sqliteHandle(database()) : nullptr;
+}
+
+void WorkerConnection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    const SessionGuard::Elsewhere elsewhere;
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_open = false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+
+// A connection of its own to a database file, for the time of one piece of work:
+// an export or an import on its thread, the ROM catalogue while dumps are looked
+// up, the search index beside the collection. Qt SQL connections belong to the
+// thread that opens them, so each thread makes its own. Every one is hardened as
+// the session is (Session::harden), waits for another program's write as long as
+// the session does (SessionGuard::busyWaitMs), and is closed and forgotten when
+// the object goes. Its errors never reach the collection's warnings.
+class WorkerConnection
+{
+public:
+    enum class Access { ReadOnly, ReadWrite };
+
+    WorkerConnection(const QString& path, Access access);
+    ~WorkerConnection();
+    WorkerConnection(const WorkerConnection&) = delete;
+    WorkerConnection& operator=(const WorkerConnection&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Qt's words for a failed opening.
+    QString error() const { return m_error; }
+    QSqlDatabase database() const;
+    sqlite3* handle() const;
+    QString name() const { return m_name; }
+    void close();
+
+private:
+    QString m_name;
+    QString m_error;
+    bool m_open = false;
+};
