@@ -468,6 +468,42 @@ private slots:
         QVERIFY(Prompt::shownTexts().filter("copy").isEmpty());
     }
 
+    // Another program's commits are changes of the collection too, made while VESK
+    // runs or between two runs: the next exit takes a copy of them.
+    void exitCopyAfterAnotherProgramsChanges()
+    {
+        TestDatabase tdb(false);
+        const auto session = [](const std::function<void()>& work) {
+            runStartup("/usr/bin/VESK", [&work](VESK& window) {
+                work();
+                Prompt::scriptAnswers({Prompt::Answer::Ok});
+                window.menuAction("Exit")->trigger();
+            });
+        };
+        const auto otherProgram = [&tdb](const char* tag) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(tdb.databasePath()).constData(), &db), SQLITE_OK);
+            const QByteArray sql = QByteArray("insert into PCB (TAG) values ('") + tag + "')";
+            QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        };
+        const QString dir = autoDir(tdb);
+        session([] {});
+        QCOMPARE(AutoBackup::copies(dir).size(), 1);
+        session([&] { otherProgram("while VESK ran"); });
+        QCOMPARE(AutoBackup::copies(dir).size(), 2);
+        QCOMPARE(rowsOf(AutoBackup::copies(dir)[0].path, "select TAG from PCB"),
+                 QStringList{"while VESK ran"});
+        otherProgram("between two runs");
+        session([] {});
+        QCOMPARE(AutoBackup::copies(dir).size(), 3);
+        QCOMPARE(rowsOf(AutoBackup::copies(dir)[0].path, "select TAG from PCB order by TAG"),
+                 QStringList({"between two runs", "while VESK ran"}));
+        // Nothing new: no copy.
+        session([] {});
+        QCOMPARE(AutoBackup::copies(dir).size(), 3);
+    }
+
     void rotationKeepsFiveAfterTheCheck()
     {
         TestDatabase tdb;

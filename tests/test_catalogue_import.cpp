@@ -3,6 +3,7 @@
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/CatalogueReader.h"
 #include "catalogue/core/Importer.h"
+#include "db/Bootstrap.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace CatalogueFixtures;
 
@@ -32,6 +36,20 @@ struct Fixture
         return Catalogue::importFile(file, options, s.read.hasInputs, databasePath, cataloguePath, progress);
     }
 };
+
+// Starts an import of `file` in a process of its own and kills it while it writes.
+void killImportMidway(const Fixture& f, const QString& file)
+{
+    QProcess importer;
+    importer.start(VESK_IMPORTER, {file, f.databasePath, f.cataloguePath, "1000"});
+    QVERIFY(importer.waitForStarted());
+    QByteArray said;
+    while (!said.contains("reading") && importer.waitForReadyRead(10000))
+        said += importer.readAllStandardOutput();
+    QVERIFY2(said.contains("reading"), said.constData());
+    ::kill(pid_t(importer.processId()), SIGKILL);
+    QVERIFY(importer.waitForFinished());
+}
 
 QStringList games()
 {
@@ -365,16 +383,7 @@ private slots:
         QSqlQuery().exec("PRAGMA wal_checkpoint(TRUNCATE)");
         const QStringList gamesBefore = games();
         const QByteArray catalogue = bytes(f.cataloguePath);
-
-        QProcess importer;
-        importer.start(VESK_IMPORTER, {big, f.databasePath, f.cataloguePath, "1000"});
-        QVERIFY(importer.waitForStarted());
-        QByteArray said;
-        while (!said.contains("reading") && importer.waitForReadyRead(10000))
-            said += importer.readAllStandardOutput();
-        QVERIFY2(said.contains("reading"), said.constData());
-        ::kill(pid_t(importer.processId()), SIGKILL);
-        QVERIFY(importer.waitForFinished());
+        killImportMidway(f, big);
 
         // The kill came in the middle: the new catalogue was being written beside.
         QVERIFY(QFile::exists(f.cataloguePath + ".new"));
@@ -388,6 +397,29 @@ private slots:
         QCOMPARE(r.gamesAdded, 4000);
         QVERIFY(!QFile::exists(f.cataloguePath + ".new"));
         QCOMPARE(rowsOf(f.cataloguePath, "select count(*) from MACHINE"), QStringList{"4004"});
+    }
+
+    // The new catalogue a killed import left goes at the next start, unless another
+    // VESK has the data folder open (its own import may be writing it).
+    void aStartClearsWhatAKilledImportLeft()
+    {
+        Fixture f;
+        QVERIFY(f.import(write(f.db.home(), "machines.xml", mameList())).ok);
+        const QByteArray catalogue = bytes(f.cataloguePath);
+        killImportMidway(f, write(f.db.home(), "many.xml", manyMachines(4000)));
+        QVERIFY(QFile::exists(f.cataloguePath + ".new"));
+        {
+            const int otherVesk =
+                ::open(QFile::encodeName(f.db.dataDir()).constData(), O_RDONLY | O_DIRECTORY);
+            QVERIFY(otherVesk >= 0);
+            QCOMPARE(::flock(otherVesk, LOCK_SH), 0);
+            QVERIFY(Bootstrap::openDatabase(f.db.dataDir()));
+            QVERIFY(QFile::exists(f.cataloguePath + ".new"));
+            ::close(otherVesk);
+        }
+        QVERIFY(Bootstrap::openDatabase(f.db.dataDir()));
+        QVERIFY(!QFile::exists(f.cataloguePath + ".new"));
+        QCOMPARE(bytes(f.cataloguePath), catalogue);
     }
 
     void cancelAndFailuresLeaveBothFilesAsTheyWere()

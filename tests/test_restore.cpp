@@ -6,6 +6,12 @@
 #include "backup/core/AutoBackup.h"
 #include "backup/core/BackupCopy.h"
 #include "db/Bootstrap.h"
+#include "db/KeyedListModel.h"
+#include "db/LookupMAKERIDMAKER_NAME.h"
+#include "db/SessionGuard.h"
+#include "find/core/FindIndex.h"
+#include "find/core/FindQuery.h"
+#include "lists/core/GameChoices.h"
 #include "support/BackupFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
@@ -16,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -194,7 +201,11 @@ private slots:
         }
         VESK window;
         const auto before = dataListing(tdb);
+        QSignalSpy problems(&SessionGuard::instance(), &SessionGuard::problem);
         restoreThrough(window, otherFile(path));
+        QCoreApplication::processEvents();
+        // What failed to read was the chosen file, never the collection in use.
+        QCOMPARE(problems.count(), 0);
         QCOMPARE(Prompt::history().last().kind, Prompt::Kind::Warning);
         const QString text = Prompt::history().last().text;
         QVERIFY2(text.startsWith(message.arg(path)), qPrintable(text));
@@ -203,6 +214,44 @@ private slots:
             QVERIFY(s.kind != Prompt::Kind::Question);
         QCOMPARE(dataListing(tdb), before);
         QCOMPARE(sqlValue("select count(*) from PCB where TAG like 'current %'").toInt(), 10);
+    }
+
+    // Every cache of the collection starts afresh with the restored one: the maker
+    // names, the game choices of the editor and the search index.
+    void cachesFollowTheRestoredCollection()
+    {
+        TestDatabase tdb;
+        QVERIFY(sqlExec("insert into MAKER (ID, MAKER_NAME) values (1, 'Old Maker')"));
+        QVERIFY(sqlExec("insert into GAME (MAKER_ID, GAME_NAME) values (1, 'Old Game')"));
+        QVERIFY(sqlExec("insert into PCB (TAG) values ('oldboard')"));
+        const QString path = tdb.home() + "/copy.db";
+        QCOMPARE(Backup::copyDatabase(tdb.databasePath(), path).outcome, Backup::Outcome::Written);
+        runSql(path, "update MAKER set MAKER_NAME = 'New Maker'; update GAME set GAME_NAME = 'New Game'; "
+                     "update PCB set TAG = 'newboard'");
+
+        VESK window;
+        const auto choices = [] {
+            KeyedListModel& m = GameChoices::model();
+            QStringList texts;
+            for (int row = 0; row < m.rowCount(); ++row)
+                texts << m.data(m.index(row, 0), Qt::DisplayRole).toString();
+            return texts;
+        };
+        const auto found = [](const QString& typed) {
+            return FindIndex::search(FindQuery::words(typed)).size();
+        };
+        QCOMPARE(LookupMAKERIDMAKER_NAME::instance().format(1).toString(), QString("Old Maker"));
+        QVERIFY(choices().contains("Old Maker - Old Game"));
+        QCOMPARE(found("oldboard"), size_t(1));
+
+        restoreThrough(window, otherFile(path));
+        QVERIFY2(Prompt::history().last().text.startsWith("The collection was restored"),
+                 qPrintable(Prompt::history().last().text));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::instance().format(1).toString(), QString("New Maker"));
+        QVERIFY(choices().contains("New Maker - New Game"));
+        QVERIFY(!choices().contains("Old Maker - Old Game"));
+        QCOMPARE(found("oldboard"), size_t(0));
+        QCOMPARE(found("newboard"), size_t(1));
     }
 
     void answeringNoChangesNothing()

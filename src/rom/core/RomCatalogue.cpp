@@ -1,5 +1,6 @@
 #include "rom/core/RomCatalogue.h"
 
+#include "db/SessionGuard.h"
 #include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ RomCatalogue::RomCatalogue(const QString& path)
         m_error = tr("Not a file");
         return;
     }
+    // Read on whichever thread looks dumps up; its errors are about this file.
+    const SessionGuard::Elsewhere elsewhere;
     m_connection = std::make_unique<WorkerConnection>(path, WorkerConnection::Access::ReadOnly);
     if (!m_connection->isOpen()) {
         m_error = m_connection->error();
@@ -48,6 +51,7 @@ RomCatalogue::RomCatalogue(const QString& path)
 
 RomCatalogue::~RomCatalogue()
 {
+    const SessionGuard::Elsewhere elsewhere;
     m_find.reset();
     m_connection.reset();
 }
@@ -57,6 +61,7 @@ std::vector<RomMatch> RomCatalogue::find(qint64 size, quint32 crc32)
     std::vector<RomMatch> matches;
     if (!m_find)
         return matches;
+    const SessionGuard::Elsewhere elsewhere;
     m_find->addBindValue(size);
     m_find->addBindValue(QString("%1").arg(crc32, 8, 16, QChar('0')).toUpper());
     if (!m_find->exec()) {
@@ -76,6 +81,7 @@ qint64 RomCatalogue::count(const QString& statement)
 {
     if (m_state != State::Open)
         return 0;
+    const SessionGuard::Elsewhere elsewhere;
     QSqlQuery q(m_connection->database());
     return q.exec(statement) && q.next() ? q.value(0).toLongLong() : 0;
 }
