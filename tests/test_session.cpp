@@ -175,11 +175,11 @@ private slots:
             QCOMPARE(hardening(worker.handle()), QString("1/0"));
         }
         FindIndex::close();
-        // Defensive mode refuses what would let a statement damage the file.
+        // Defensive mode refuses the statements that could damage the file itself.
         QSqlQuery q;
-        QVERIFY(
-            !q.exec("PRAGMA writable_schema = ON; update sqlite_master set sql = '' where name = 'PCB'") ||
-            sqlValue("select count(*) from sqlite_master where sql = ''").toInt() == 0);
+        q.exec("PRAGMA writable_schema = ON");
+        QVERIFY(!q.exec("update sqlite_master set sql = sql where name = 'PCB'"));
+        QCOMPARE(sqlValue("PRAGMA integrity_check").toString(), QString("ok"));
     }
 
     // A worker connection reads or writes as asked, waits for another program's

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,11 +77,6 @@ quint32 bigEndian(const QByteArray& bytes, int at, int size)
     return value;
 }
 
-bool holdsBytes(const QString& path)
-{
-    return QFileInfo(path).size() > 0;
-}
-
 // Effective permissions, so that a process that gave up its override of file
 // permissions is judged as it will be treated.
 bool mayWrite(const QString& path)
@@ -92,7 +86,7 @@ bool mayWrite(const QString& path)
 
 bool upgradePending(const QString& dataDir)
 {
-    return generateScripts().upgrade != readText(DataFolder::schema(dataDir) + "/U_script.sql");
+    return generateScripts().upgrade != readText(DataFolder::upgradeScript(dataDir));
 }
 
 bool firstRowIs(QSqlDatabase db, const QString& statement, const QString& expected)
@@ -232,7 +226,7 @@ FileCheck checkDatabaseFile(const QString& path)
         return FileCheck::Damaged;
     // A crash can leave the file short of its pages with the rest still in the
     // log or the journal; SQLite puts them back when it opens the file.
-    if (holdsBytes(path + "-wal") || holdsBytes(path + "-journal"))
+    if (DataFolder::companionsHoldBytes(path))
         return FileCheck::Sound;
     const qint64 size = info.size();
     if (size % pageSize != 0)
@@ -323,17 +317,16 @@ void prepareSchema(const QString& dataDir)
             version = q.value(0).toString();
     }
 
-    const QString backupDir = DataFolder::backups(dataDir);
     const QString schemaDir = DataFolder::schema(dataDir);
     DataFolder::makeFolders(dataDir);
 
     const SchemaScripts scripts = generateScripts();
-    if (scripts.upgrade != readText(schemaDir + "/U_script.sql")) {
-        copyDatabase(db, backupDir + "/" + DataFolder::kDatabaseFile + ".bck" + version);
+    if (scripts.upgrade != readText(DataFolder::upgradeScript(dataDir))) {
+        copyDatabase(db, DataFolder::startupCopy(dataDir, version));
         runScript(scripts.upgrade, db);
         QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
     }
-    if (scripts.index != readText(schemaDir + "/A_script.sql"))
+    if (scripts.index != readText(DataFolder::indexScript(dataDir)))
         runScript(scripts.index, db);
 
     for (const SavedScript& saved : savedScripts(scripts)) {

@@ -15,6 +15,22 @@ bool holdsBytes(const QString& path)
     return QFileInfo(path).size() > 0;
 }
 
+QString fileFacts(const QString& path, int headerBytes)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_size == 0)
+        return QStringLiteral("-");
+    QString facts = QString("%1:%2:%3.%4")
+                        .arg(qulonglong(st.st_ino))
+                        .arg(qlonglong(st.st_size))
+                        .arg(qlonglong(st.st_mtim.tv_sec))
+                        .arg(qlonglong(st.st_mtim.tv_nsec));
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        facts += ":" + QString::fromLatin1(f.read(headerBytes).toHex());
+    return facts;
+}
+
 } // namespace
 
 namespace DataFolder {
@@ -47,6 +63,11 @@ QString backups(const QString& dataDir)
     return dataDir + "/backup";
 }
 
+QString startupCopy(const QString& dataDir, const QString& version)
+{
+    return backups(dataDir) + "/" + kDatabaseFile + ".bck" + version;
+}
+
 QString automaticCopies(const QString& dataDir)
 {
     return backups(dataDir) + "/auto";
@@ -55,6 +76,16 @@ QString automaticCopies(const QString& dataDir)
 QString schema(const QString& dataDir)
 {
     return dataDir + "/schema";
+}
+
+QString upgradeScript(const QString& dataDir)
+{
+    return schema(dataDir) + "/" + kUpgradeScript;
+}
+
+QString indexScript(const QString& dataDir)
+{
+    return schema(dataDir) + "/" + kIndexScript;
 }
 
 QString searchIndex(const QString& dataDir)
@@ -69,12 +100,22 @@ QString catalogue(const QString& dataDir)
 
 QString newCatalogue(const QString& dataDir)
 {
-    return catalogue(dataDir) + ".new";
+    return catalogue(dataDir) + kNewSuffix;
 }
 
 QString staged(const QString& dataDir)
 {
     return dataDir + "/" + kStagedFile;
+}
+
+QString changedNote(const QString& dataDir)
+{
+    return automaticCopies(dataDir) + "/.changed";
+}
+
+QString copiedStamp(const QString& dataDir)
+{
+    return automaticCopies(dataDir) + "/.copied";
 }
 
 bool makeDirectory(const QString& path)
@@ -101,6 +142,12 @@ bool makeFolders(const QString& dataDir)
 bool companionsHoldBytes(const QString& databasePath)
 {
     return holdsBytes(databasePath + "-wal") || holdsBytes(databasePath + "-journal");
+}
+
+QString filesStamp(const QString& databasePath)
+{
+    return fileFacts(databasePath, 100) + "|" + fileFacts(databasePath + "-wal", 32) + "|" +
+           fileFacts(databasePath + "-journal", 0);
 }
 
 void removeCompanions(const QString& databasePath)

@@ -1,10 +1,14 @@
 #include "db/Schema.h"
 
+#include "db/DataFolder.h"
 #include "db/Identifiers.h"
 
 namespace {
 
-ColumnDef key() { return {Sql::ID, "integer", true, false}; }
+ColumnDef key()
+{
+    return {Sql::ID, "integer", true, false};
+}
 ColumnDef col(QLatin1StringView name, const char* type, bool indexed = false)
 {
     return {name, QString::fromLatin1(type), false, indexed};
@@ -86,7 +90,7 @@ std::vector<SavedScript> savedScripts(const SchemaScripts& s)
 {
     return {{"S_script.sql", &s.create},
             {"SD_script.sql", &s.dropTable},
-            {"A_script.sql", &s.index},
+            {DataFolder::kIndexScript, &s.index},
             {"AD_script.sql", &s.dropIndex},
-            {"U_script.sql", &s.upgrade}};
+            {DataFolder::kUpgradeScript, &s.upgrade}};
 }

@@ -11,15 +11,11 @@
 
 #include <algorithm>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char kStampFormat[] = "yyyy-MM-dd-HH-mm-ss";
-constexpr char kChangedNote[] = ".changed";
-// What VESK.db's files were like when the last automatic copy was taken.
-constexpr char kCopiedStamp[] = ".copied";
 
 const QRegularExpression& namePattern()
 {
@@ -45,37 +41,18 @@ void noteCommit()
 
 QString notePath(const QString& dataDir)
 {
-    return AutoBackup::directory(dataDir) + "/" + kChangedNote;
+    return DataFolder::changedNote(dataDir);
 }
 
 QString stampPath(const QString& dataDir)
 {
-    return AutoBackup::directory(dataDir) + "/" + kCopiedStamp;
+    return DataFolder::copiedStamp(dataDir);
 }
 
-QString fileFacts(const QString& path, bool withHeader)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("-");
-    QString facts = QString("%1:%2:%3.%4")
-                        .arg(qulonglong(st.st_ino))
-                        .arg(qlonglong(st.st_size))
-                        .arg(qlonglong(st.st_mtim.tv_sec))
-                        .arg(qlonglong(st.st_mtim.tv_nsec));
-    QFile f(path);
-    // The header holds SQLite's change counter, which every commit of every
-    // program moves on in the rollback journal's mode.
-    if (withHeader && f.open(QIODevice::ReadOnly))
-        facts += ":" + QString::fromLatin1(f.read(100).toHex());
-    return facts;
-}
-
-// The files as they are now: any write by anyone changes one of these.
+// The files as they are now: any write by anyone changes the stamp.
 QString stampNow(const QString& dataDir)
 {
-    const QString db = DataFolder::database(dataDir);
-    return fileFacts(db, true) + "|" + fileFacts(db + "-wal", false);
+    return DataFolder::filesStamp(DataFolder::database(dataDir));
 }
 
 QString storedStamp(const QString& dataDir)

@@ -87,8 +87,8 @@ Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
         // Before the rename: a crash between the two leaves the old collection
         // with one harmless extra upgrade at the next start.
         const QString schema = DataFolder::schema(dataDir);
-        QFile::remove(schema + "/U_script.sql");
-        QFile::remove(schema + "/A_script.sql");
+        QFile::remove(DataFolder::upgradeScript(dataDir));
+        QFile::remove(DataFolder::indexScript(dataDir));
         WholeFile::syncPath(schema);
     }
     if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(database).constData()) != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/core/CatalogueReader.h"
+#include "db/DataFolder.h"
 
 #include <QString>
 #include <memory>
@@ -46,7 +47,7 @@ public:
     // Removes the new file, leaving the catalogue as it was.
     void discard();
 
-    QString newPath() const { return m_path + ".new"; }
+    QString newPath() const { return m_path + DataFolder::kNewSuffix; }
 
 private:
     bool exec(const char* sql, QString* error);

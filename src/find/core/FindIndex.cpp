@@ -10,7 +10,6 @@
 #include "find/core/FoundText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -21,7 +20,6 @@
 #include <cstring>
 #include <memory>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -362,27 +360,6 @@ bool sync(QString* error)
     return applyPending(stamp, error);
 }
 
-QString hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex());
-}
-
-QString fileFacts(const QString& path, int headerBytes)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_size == 0)
-        return QStringLiteral("-");
-    QString facts = QString("%1:%2:%3.%4")
-                        .arg(qulonglong(st.st_ino))
-                        .arg(qlonglong(st.st_size))
-                        .arg(qlonglong(st.st_mtim.tv_sec))
-                        .arg(qlonglong(st.st_mtim.tv_nsec));
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        facts += ":" + hex(f.read(headerBytes));
-    return facts;
-}
-
 // The highest row key of each table: a row added is seen even by a writer that put
 // the file's time back. Eleven seeks, no scan.
 QString rowKeys()
@@ -404,14 +381,12 @@ QString rowKeys()
     return keys.join(QLatin1Char(','));
 }
 
-// What says whether VESK.db is still as it was: the database's header holds
-// SQLite's change counter, the log's its salts and checkpoint number, which change
-// whenever the log starts over.
+// What says whether VESK.db is still as it was: its files (DataFolder::filesStamp)
+// and the row keys.
 QString stampNow()
 {
     const QString& path = state().databasePath;
-    return fileFacts(path, 100) + "|" + fileFacts(path + "-wal", 32) + "|" + fileFacts(path + "-journal", 0) +
-           "|" + rowKeys();
+    return DataFolder::filesStamp(path) + "|" + rowKeys();
 }
 
 } // namespace
