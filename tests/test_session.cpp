@@ -2,6 +2,7 @@
 // with its notice to the caches, the hooks of the session's connection shared by
 // several listeners, worker connections, and which errors reach the collection's
 // warnings.
+#include "backup/core/BackupCopy.h"
 #include "db/Bootstrap.h"
 #include "db/DataFolder.h"
 #include "db/Session.h"
@@ -180,6 +181,28 @@ private slots:
         q.exec("PRAGMA writable_schema = ON");
         QVERIFY(!q.exec("update sqlite_master set sql = sql where name = 'PCB'"));
         QCOMPARE(sqlValue("PRAGMA integrity_check").toString(), QString("ok"));
+    }
+
+    // A file's schema may not run code that is not harmless: a chosen copy whose
+    // PCB is a view calling such a function is not read through it, by the copy's
+    // check as by a worker connection.
+    void aFilesSchemaRunsNoUnsafeCode()
+    {
+        TestDatabase tdb;
+        const QString path = tdb.home() + "/view.db";
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "create view PCB as select json('1') as ID", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        // Unhardened, the view runs.
+        QCOMPARE(sqlite3_exec(db, "select * from PCB", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        QCOMPARE(Backup::boardsIn(path), qint64(-1));
+        WorkerConnection worker(path, WorkerConnection::Access::ReadOnly);
+        QSqlQuery q(worker.database());
+        QVERIFY(!q.exec("select * from PCB"));
+        QVERIFY2(q.lastError().text().contains("unsafe use"), qPrintable(q.lastError().text()));
     }
 
     // A worker connection reads or writes as asked, waits for another program's
