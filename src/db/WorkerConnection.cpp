@@ -45,15 +45,20 @@ sqlite3* WorkerConnection::handle() const
     return m_open ? sqliteHandle(database()) : nullptr;
 }
 
-void WorkerConnection::close()
+bool WorkerConnection::close()
 {
     if (!QSqlDatabase::contains(m_name))
-        return;
+        return true;
     const SessionGuard::Elsewhere elsewhere;
+    bool clean = true;
     {
         QSqlDatabase db = database();
+        // Qt keeps a failed close as the connection's last error.
+        const QString before = db.lastError().text();
         db.close();
+        clean = db.lastError().text() == before;
     }
     QSqlDatabase::removeDatabase(m_name);
     m_open = false;
+    return clean;
 }

@@ -28,7 +28,8 @@ public:
     QSqlDatabase database() const;
     sqlite3* handle() const;
     QString name() const { return m_name; }
-    void close();
+    // False when SQLite could not close the file cleanly.
+    bool close();
 
 private:
     QString m_name;

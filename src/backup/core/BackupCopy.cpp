@@ -2,9 +2,9 @@
 
 #include "db/DataFolder.h"
 #include "db/Schema.h"
-#include "db/Session.h"
 #include "db/SessionGuard.h"
 #include "db/WholeFile.h"
+#include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,37 +21,28 @@ namespace {
 int g_pagesPerStep = 1024;
 std::function<void(qint64)> g_stepHook;
 
-QByteArray native(const QString& path)
-{
-    // Absolute, so that a chosen name never reads as an SQLite URI.
-    return QFile::encodeName(QFileInfo(path).absoluteFilePath());
-}
-
 // A connection of its own to a file being copied or checked, on whichever thread
-// does it; what fails here is about that file, never the collection's session.
+// does it: a worker connection, hardened as every other, whose failures are about
+// that file and never the collection's session. The path is made absolute, so that
+// a chosen name never reads as an SQLite URI.
 class Connection
 {
 public:
-    Connection(const QString& path, int flags)
+    Connection(const QString& path, WorkerConnection::Access access)
+        : m_worker(QFileInfo(path).absoluteFilePath(), access), m_db(m_worker.handle())
     {
-        m_rc = sqlite3_open_v2(native(path).constData(), &m_db, flags, nullptr);
-        if (m_rc == SQLITE_OK && !Session::harden(m_db))
-            m_rc = SQLITE_ERROR;
-        if (m_rc == SQLITE_OK)
-            sqlite3_busy_timeout(m_db, SessionGuard::busyWaitMs());
     }
-    ~Connection() { close(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool ok() const { return m_rc == SQLITE_OK; }
+    bool ok() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
-    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : sqlite3_errstr(m_rc); }
-    int close()
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_worker.error(); }
+    // False when closing failed (the file's last pages may not have been written).
+    bool close()
     {
-        const int rc = m_db ? sqlite3_close(m_db) : SQLITE_OK;
         m_db = nullptr;
-        return rc;
+        return m_worker.close();
     }
 
     // Every row's first column of a statement without parameters; false when it failed.
@@ -76,8 +67,8 @@ public:
 
 private:
     SessionGuard::Elsewhere m_elsewhere;
+    WorkerConnection m_worker;
     sqlite3* m_db = nullptr;
-    int m_rc = SQLITE_ERROR;
 };
 
 Backup::CopyResult failed(Backup::Failure failure, const QString& detail)
@@ -108,10 +99,10 @@ Backup::Failure failureOf(int rc)
 // when their writes restart the copy twice, the snapshot is held after all.
 Backup::CopyResult copyPages(const QString& source, const QString& part, const Backup::CopyOptions& options)
 {
-    Connection src(source, SQLITE_OPEN_READONLY);
+    Connection src(source, WorkerConnection::Access::ReadOnly);
     if (!src.ok())
         return failed(Backup::Failure::Source, src.error());
-    Connection dst(part, SQLITE_OPEN_READWRITE);
+    Connection dst(part, WorkerConnection::Access::ReadWrite);
     if (!dst.ok())
         return failed(Backup::Failure::Write, dst.error());
     // A part file that is not yet checked needs no journal file and no syncing of
@@ -149,7 +140,9 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
         else if (!busySince.isValid())
             busySince.start();
         const bool waitedTooLong = busySince.isValid() && busySince.elapsed() > SessionGuard::busyWaitMs();
-        if ((rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waitedTooLong) {
+        // Worker connections give extended codes (SQLITE_BUSY_RECOVERY is SQLITE_BUSY).
+        const int primary = rc & 0xff;
+        if ((rc != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || waitedTooLong) {
             result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
             break;
         }
@@ -172,7 +165,7 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
         result = failed(failureOf(finish), QString::fromUtf8(sqlite3_errstr(finish)));
     if (held)
         src.rows("COMMIT", nullptr);
-    if (dst.close() != SQLITE_OK && result.outcome == Backup::Outcome::Written)
+    if (!dst.close() && result.outcome == Backup::Outcome::Written)
         result = failed(Backup::Failure::Write, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
     return result;
 }
@@ -198,7 +191,7 @@ Inspection inspect(const QString& path)
         ins.problem = QCoreApplication::translate("Backup", "not a file");
         return ins;
     }
-    Connection db(path, SQLITE_OPEN_READONLY);
+    Connection db(path, WorkerConnection::Access::ReadOnly);
     if (!db.ok()) {
         ins.problem = db.error();
         return ins;
@@ -248,7 +241,7 @@ qint64 boardsIn(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return -1;
-    Connection db(path, SQLITE_OPEN_READONLY);
+    Connection db(path, WorkerConnection::Access::ReadOnly);
     QStringList count;
     return db.ok() && db.rows("SELECT count(*) FROM PCB", &count) && !count.isEmpty()
                ? count.first().toLongLong()
@@ -268,7 +261,7 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
     if (result.outcome == Outcome::Written) {
         // A copy of a collection in write-ahead logging says so in its header; a
         // copy is one file, so it is turned back to a rollback journal.
-        Connection db(part, SQLITE_OPEN_READWRITE);
+        Connection db(part, WorkerConnection::Access::ReadWrite);
         if (!db.ok() || db.value("PRAGMA journal_mode=DELETE").compare("delete", Qt::CaseInsensitive) != 0)
             result = failed(Failure::Write, db.error());
     }
