@@ -1,6 +1,7 @@
 #include "catalogue/core/Importer.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "catalogue/core/MakerGames.h"
 #include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("Catalogue", text);
 }
-
-// A game is its maker (0 for none) and its exact name.
-using GameKey = QPair<qint64, QString>;
 
 // The import's own connection to VESK.db, on the thread that runs it, with the
 // write lock taken at once so that nothing else writes half-way through.
@@ -194,18 +192,13 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
 
     // What is there already. Of two makers of the same name (which only edits that
     // bypass the duplicate check can make) the first is the one games go to.
-    QHash<QString, qint64> makers;
+    QHash<QString, qint64> makers = existingMakers(session.database());
     QSet<GameKey> games;
     {
-        QSqlQuery q(session.database());
-        q.setForwardOnly(true);
-        if (q.exec("select min(ID), MAKER_NAME from MAKER where MAKER_NAME is not null group by MAKER_NAME"))
-            while (q.next())
-                makers.insert(q.value(1).toString(), q.value(0).toLongLong());
-        q.finish();
-        if (q.exec("select MAKER_ID, GAME_NAME from GAME where GAME_NAME is not null"))
-            while (q.next())
-                games.insert({q.value(0).isNull() ? 0 : q.value(0).toLongLong(), q.value(1).toString()});
+        const QHash<GameKey, qint64> known = existingGames(session.database());
+        games.reserve(known.size());
+        for (auto it = known.constBegin(); it != known.constEnd(); ++it)
+            games.insert(it.key());
     }
     const QHash<QString, qint64> makersBefore = makers;
     const QSet<GameKey> gamesBefore = games;
