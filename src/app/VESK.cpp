@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "backup/BackupActions.h"
 #include "catalogue/ImportGamesDlg.h"
+#include "import/ImportBoardsDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
 #include "labels/LabelsDlg.h"
@@ -73,6 +74,8 @@ void VESK::buildMenu()
     QMenu* tools = bar->addMenu(tr("Tools"));
     tools->setObjectName("toolsMenu");
     connect(tools->addAction(tr("Import games…")), &QAction::triggered, this, &VESK::openImportGames);
+    connect(tools->addAction(tr("Import boards…")), &QAction::triggered, this,
+            [this] { openDialog<ImportBoardsDlg>(); });
     connect(tools->addAction(tr("ROM dumps…")), &QAction::triggered, this,
             [this] { openDialog<RomDumpsDlg>(); });
     tools->addSeparator();

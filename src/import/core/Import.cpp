@@ -370,6 +370,19 @@ Preview preview(const Source& source, const Options& options, QSqlDatabase db, c
     return preview(*rows, options, db, progress);
 }
 
+Preview previewFile(const Source& source, const Options& options, const QString& databasePath,
+                    const Progress& progress)
+{
+    Session session(databasePath);
+    if (!session.handle()) {
+        Preview p;
+        p.error = QCoreApplication::translate("BoardImport", "The database %1 can't be read: %2")
+                      .arg(databasePath, session.error());
+        return p;
+    }
+    return preview(source, options, session.database(), progress);
+}
+
 Result importFile(const Source& source, const Options& options, const QString& databasePath,
                   const Progress& progress)
 {

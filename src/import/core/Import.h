@@ -56,6 +56,9 @@ struct Source
 std::unique_ptr<RowSource> openRows(const Source& source);
 Preview preview(const Source& source, const Options& options, QSqlDatabase db = QSqlDatabase::database(),
                 const Progress& progress = {});
+// The preview on a connection of its own to the database (for a worker thread).
+Preview previewFile(const Source& source, const Options& options, const QString& databasePath,
+                    const Progress& progress = {});
 Result importFile(const Source& source, const Options& options, const QString& databasePath,
                   const Progress& progress = {});
 

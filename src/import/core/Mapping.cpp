@@ -68,7 +68,7 @@ QString fieldName(int field)
         QT_TRANSLATE_NOOP("BoardImport", "Section"),
         QT_TRANSLATE_NOOP("BoardImport", "CRC-32"),
         QT_TRANSLATE_NOOP("BoardImport", "Signature"),
-        QT_TRANSLATE_NOOP("BoardImport", "Log comment (an analysis)"),
+        QT_TRANSLATE_NOOP("BoardImport", "Log comment"),
     };
     return field >= 0 && field < FieldCount ? QCoreApplication::translate("BoardImport", names[field])
                                             : QString();

@@ -59,6 +59,7 @@ bool CsvRows::next(Row& row)
     }
     if (!m_reader.next(m_fields))
         return false;
+    ++m_rows;
     row.line = m_reader.line();
     row.has.reset();
     row.log.clear();

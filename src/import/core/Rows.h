@@ -60,8 +60,8 @@ public:
     CsvRows(const QString& path, const TextFormat& format, const Mapping& mapping);
     bool next(Row& row) override;
     QString error() const override;
-    qint64 done() const override { return m_reader.bytesRead(); }
-    qint64 total() const override { return m_reader.size(); }
+    qint64 done() const override { return m_rows; }
+    qint64 total() const override { return 0; }
     const QStringList& headings() const { return m_headings; }
 
 private:
@@ -69,6 +69,7 @@ private:
     Mapping m_mapping;
     QStringList m_headings;
     QStringList m_fields;
+    qint64 m_rows = 0;
     bool m_started = false;
     QString m_path;
     QString m_error;
