@@ -217,7 +217,7 @@ private slots:
         const Mapping again = automaticMapping(other, loadRemembered(path));
         QCOMPARE(again[Type], 6);
         QCOMPARE(again[Game], 0);
-        QCOMPARE(again[Comment], 4); // forgotten by hand, found by its name again
+        QCOMPARE(again[Comment], -1); // left out by hand, and so it stays
         const Mapping elsewhere = automaticMapping({"price", "Game"}, loadRemembered(path));
         QCOMPARE(elsewhere[Type], 0);
         QCOMPARE(elsewhere[Game], 1);

@@ -56,8 +56,9 @@ private slots:
         QCOMPARE(entries(top[2]->menu()->actions()[0]->menu()->actions()),
                  QStringList({"PCB Faults", "PCB States", "PCB Types"}));
         QCOMPARE(entries(top[3]->menu()->actions()),
-                 QStringList({"Import games…", "ROM dumps…", "-", "Find boards…", "Export boards…", "Statistics",
-                              "Print labels…", "-", "Back up now…", "Restore from backup…"}));
+                 QStringList({"Import games…", "Import boards…", "ROM dumps…", "-", "Find boards…",
+                              "Export boards…", "Statistics", "Print labels…", "-", "Back up now…",
+                              "Restore from backup…"}));
         for (QAction* a : w.findChildren<QAction*>()) {
             QVERIFY(a->isEnabled());
             QVERIFY(a->shortcut().isEmpty());

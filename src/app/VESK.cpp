@@ -3,12 +3,12 @@
 #include "app/AboutDlg.h"
 #include "backup/BackupActions.h"
 #include "catalogue/ImportGamesDlg.h"
-#include "import/ImportBoardsDlg.h"
 #include "db/DateConventions.h"
 #include "db/Defaults.h"
-#include "labels/LabelsDlg.h"
 #include "export/ExportUi.h"
 #include "find/FindDlg.h"
+#include "import/ImportBoardsDlg.h"
+#include "labels/LabelsDlg.h"
 #include "lists/GameDlg.h"
 #include "lists/LocationsDlg.h"
 #include "lists/MakerDlg.h"
@@ -108,7 +108,8 @@ void VESK::exitApplication()
 
 void VESK::resetInitialFaults()
 {
-    if (!Prompt::yesNo(tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
+    if (!Prompt::yesNo(
+            tr("Do you want to replace initial fault data for each pcb by its current fault value ?"))) {
         Prompt::information(tr("Operation cancelled"));
         return;
     }
@@ -127,17 +128,50 @@ void VESK::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void VESK::openManufacturers() { openDialog<MakerDlg>(); }
-void VESK::openGames() { openDialog<GameDlg>(); }
-void VESK::openLocations() { openDialog<LocationsDlg>(); }
-void VESK::openOrigins() { openDialog<OriginsDlg>(); }
-void VESK::openPinouts() { openDialog<PinoutsDlg>(); }
-void VESK::openPcbList() { openDialog<PcbsDlg>(); }
-void VESK::openPcbFaults() { openDialog<PcbFaultDlg>(); }
-void VESK::openPcbStates() { openDialog<PcbStateDlg>(); }
-void VESK::openPcbTypes() { openDialog<PcbTypeDlg>(); }
-void VESK::openStatistics() { openDialog<StatsDlg>(); }
-void VESK::openImportGames() { openDialog<ImportGamesDlg>(); }
+void VESK::openManufacturers()
+{
+    openDialog<MakerDlg>();
+}
+void VESK::openGames()
+{
+    openDialog<GameDlg>();
+}
+void VESK::openLocations()
+{
+    openDialog<LocationsDlg>();
+}
+void VESK::openOrigins()
+{
+    openDialog<OriginsDlg>();
+}
+void VESK::openPinouts()
+{
+    openDialog<PinoutsDlg>();
+}
+void VESK::openPcbList()
+{
+    openDialog<PcbsDlg>();
+}
+void VESK::openPcbFaults()
+{
+    openDialog<PcbFaultDlg>();
+}
+void VESK::openPcbStates()
+{
+    openDialog<PcbStateDlg>();
+}
+void VESK::openPcbTypes()
+{
+    openDialog<PcbTypeDlg>();
+}
+void VESK::openStatistics()
+{
+    openDialog<StatsDlg>();
+}
+void VESK::openImportGames()
+{
+    openDialog<ImportGamesDlg>();
+}
 
 void VESK::openAbout()
 {

@@ -350,6 +350,11 @@ Result importRows(RowSource& source, const Options& options, const QString& data
         r.error = source.error();
         return r;
     }
+    // The last word before anything is kept: a Cancel pressed at any time counts.
+    if (progress && !progress(source.done())) {
+        r.cancelled = true;
+        return r;
+    }
     if (!session.commit())
         return cannotWrite();
     r.totals = planner.totals();

@@ -127,7 +127,11 @@ Mapping automaticMapping(const QStringList& headings, const Remembered& remember
     std::vector<bool> taken(size_t(headings.size()), false);
     for (qsizetype c = 0; c < normal.size(); ++c) {
         const auto it = remembered.constFind(normal[c]);
-        if (it != remembered.constEnd() && it.value() >= 0 && it.value() < FieldCount && m[it.value()] < 0) {
+        if (it == remembered.constEnd())
+            continue;
+        if (it.value() < 0) {
+            taken[size_t(c)] = true;
+        } else if (it.value() < FieldCount && m[it.value()] < 0) {
             m[it.value()] = int(c);
             taken[size_t(c)] = true;
         }
@@ -161,8 +165,8 @@ Remembered loadRemembered(const QString& path)
         return r;
     const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
     for (auto it = o.begin(); it != o.end(); ++it) {
-        const int field = it.value().toInt(-1);
-        if (field >= 0 && field < FieldCount)
+        const int field = it.value().toInt(-2);
+        if (field >= -1 && field < FieldCount)
             r.insert(it.key(), field);
     }
     return r;
@@ -171,8 +175,9 @@ Remembered loadRemembered(const QString& path)
 bool saveRemembered(const QString& path, const QStringList& headings, const Mapping& mapping, QString* error)
 {
     Remembered r = loadRemembered(path);
+    // A heading left out by hand stays out next time.
     for (const QString& h : headings)
-        r.remove(normalizedHeading(h));
+        r.insert(normalizedHeading(h), -1);
     for (int f = 0; f < FieldCount; ++f)
         if (mapping[f] >= 0 && mapping[f] < headings.size())
             r.insert(normalizedHeading(headings[mapping[f]]), f);

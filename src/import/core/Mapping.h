@@ -44,7 +44,7 @@ QString normalizedHeading(const QString& heading);
 // True when the headings are those of VESK's CSV export.
 bool isOwnExport(const QStringList& headings);
 
-// The field each remembered heading went to (normalized heading -> field).
+// The field each remembered heading went to (normalized heading -> field, -1 for "Not imported").
 using Remembered = QHash<QString, int>;
 
 // Own export headings map themselves; then the remembered headings; then the names each
@@ -55,7 +55,7 @@ Mapping automaticMapping(const QStringList& headings, const Remembered& remember
 QString rememberedPath(const QString& databasePath);
 Remembered loadRemembered(const QString& path);
 // Adds the mapping of these headings to what is remembered (a heading mapped to nothing
-// is forgotten); written whole or not at all.
+// is remembered as not imported); written whole or not at all.
 bool saveRemembered(const QString& path, const QStringList& headings, const Mapping& mapping,
                     QString* error = nullptr);
 

@@ -57,8 +57,11 @@ bool CsvRows::next(Row& row)
             return false;
         }
     }
-    if (!m_reader.next(m_fields))
+    if (!m_reader.next(m_fields)) {
+        if (m_reader.error().isEmpty() && m_rows == 0)
+            m_error = tr("The file %1 holds no boards: only a heading row.").arg(m_path);
         return false;
+    }
     ++m_rows;
     row.line = m_reader.line();
     row.has.reset();
