@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace BoardImport {
 
@@ -185,20 +184,7 @@ bool saveRemembered(const QString& path, const QStringList& headings, const Mapp
     for (auto it = r.begin(); it != r.end(); ++it)
         if (!it.key().isEmpty() && o.size() < 1000)
             o.insert(it.key(), it.value());
-    QSaveFile file(path);
-    if (!file.open(WholeFile::kWriteMode)) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
-    if (!WholeFile::writeAll(file, QJsonDocument(o).toJson(), error))
-        return false;
-    if (!file.commit()) {
-        if (error)
-            *error = WholeFile::reason(file);
-        return false;
-    }
-    return true;
+    return WholeFile::save(path, QJsonDocument(o).toJson(), error);
 }
 
 } // namespace BoardImport
