@@ -93,6 +93,11 @@ QString searchIndex(const QString& dataDir)
     return dataDir + "/" + kIndexFile;
 }
 
+QString importColumns(const QString& dataDir)
+{
+    return dataDir + "/" + kImportColumnsFile;
+}
+
 QString catalogue(const QString& dataDir)
 {
     return dataDir + "/" + kCatalogueFile;

@@ -12,6 +12,7 @@ inline constexpr char kDatabaseFile[] = "VESK.db";
 inline constexpr char kIndexFile[] = "find.db";
 inline constexpr char kCatalogueFile[] = "catalogue.db";
 inline constexpr char kStagedFile[] = "VESK.db.restore";
+inline constexpr char kImportColumnsFile[] = "import-columns.json";
 // The saved schema scripts: a start runs the upgrade or the index script when the
 // program's own differs from the saved one.
 inline constexpr char kUpgradeScript[] = "U_script.sql";
@@ -40,6 +41,8 @@ QString searchIndex(const QString& dataDir);
 QString catalogue(const QString& dataDir);
 // A new catalogue while an import writes it; it takes the catalogue's name when complete.
 QString newCatalogue(const QString& dataDir);
+// The board import's column mapping, kept for the next file with the same headings.
+QString importColumns(const QString& dataDir);
 // A chosen copy, copied beside VESK.db and checked there before it replaces it.
 QString staged(const QString& dataDir);
 // The automatic copies' notes: that the collection changed since the last copy,

@@ -1,7 +1,7 @@
 #include "import/core/Import.h"
 
 #include "db/Encodings.h"
-#include "db/SqliteHandle.h"
+#include "db/WorkerConnection.h"
 #include "pcb/core/PictureCodec.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <atomic>
 
 #include <sqlite3.h>
 
@@ -30,17 +29,10 @@ constexpr int kProgressStep = 64;
 class Session
 {
 public:
-    explicit Session(const QString& databasePath)
+    explicit Session(const QString& databasePath,
+                     WorkerConnection::Access access = WorkerConnection::Access::ReadWrite)
+        : m_connection(databasePath, access), m_db(m_connection.handle())
     {
-        static std::atomic<int> serial{0};
-        m_name = QStringLiteral("board-import-%1").arg(++serial);
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
-        db.setDatabaseName(databasePath);
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
-        if (db.open())
-            m_db = sqliteHandle(db);
-        else
-            m_error = db.lastError().text();
     }
     ~Session()
     {
@@ -48,14 +40,9 @@ public:
             sqlite3_finalize(m_board);
         if (m_begun)
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
     }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_error; }
+    QSqlDatabase database() const { return m_connection.database(); }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_connection.error(); }
     sqlite3* handle() const { return m_db; }
 
     bool begin()
@@ -123,8 +110,7 @@ public:
     }
 
 private:
-    QString m_name;
-    QString m_error;
+    WorkerConnection m_connection;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_board = nullptr;
     bool m_begun = false;
@@ -378,7 +364,7 @@ Preview preview(const Source& source, const Options& options, QSqlDatabase db, c
 Preview previewFile(const Source& source, const Options& options, const QString& databasePath,
                     const Progress& progress)
 {
-    Session session(databasePath);
+    Session session(databasePath, WorkerConnection::Access::ReadOnly);
     if (!session.handle()) {
         Preview p;
         p.error = QCoreApplication::translate("BoardImport", "The database %1 can't be read: %2")

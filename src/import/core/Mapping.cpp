@@ -1,5 +1,6 @@
 #include "import/core/Mapping.h"
 
+#include "db/DataFolder.h"
 #include "db/WholeFile.h"
 #include "export/core/CsvExport.h"
 
@@ -152,7 +153,7 @@ Mapping automaticMapping(const QStringList& headings, const Remembered& remember
 
 QString rememberedPath(const QString& databasePath)
 {
-    return QFileInfo(databasePath).dir().filePath(QStringLiteral("import-columns.json"));
+    return DataFolder::importColumns(QFileInfo(databasePath).absolutePath());
 }
 
 Remembered loadRemembered(const QString& path)
