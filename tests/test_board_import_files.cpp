@@ -314,6 +314,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a 100 MB cell") << 0 << "a field of more than 1,048,576 characters (line 2)";
         QTest::newRow("10 million empty lines") << 1 << "holds no boards";
+        QTest::newRow("a row of 100 cells of 1 MB")
+            << 2 << "a row of more than 4,194,304 characters (line 2)";
     }
     void hugeFilesKeepMemoryBounded()
     {
@@ -325,11 +327,11 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("Maker,Game\n");
-            const QByteArray piece = kind == 0 ? QByteArray(1 << 20, 'x') : QByteArray(1 << 20, '\n');
+            const QByteArray piece = kind == 1 ? QByteArray(1 << 20, '\n') : QByteArray(1 << 20, 'x');
             if (kind == 0)
                 f.write("Sega,\"");
-            for (int i = 0; i < (kind == 0 ? 100 : 10); ++i)
-                f.write(piece);
+            for (int i = 0; i < (kind == 1 ? 10 : 100); ++i)
+                f.write(kind == 2 ? piece.left((1 << 20) - 10) + "," : piece);
         }
         Survey s;
         const qint64 growth = peakGrowthKiB([&] { s = survey(path); });

@@ -265,7 +265,9 @@ bool CsvReader::next(QStringList& fields)
     qint64 quoteLine = 0;
     const char16_t sep = m_format.separator;
     m_rowLine = m_line;
+    qsizetype rowChars = 0;
     auto push = [&] {
+        rowChars += field.size();
         fields.append(field);
         field.clear();
         return fields.size() <= m_limits.maxColumns ||
@@ -358,6 +360,10 @@ bool CsvReader::next(QStringList& fields)
             field.append(QStringView(text + m_pos, end - m_pos));
             m_pos = end;
         }
+        if (rowChars + field.size() > m_limits.maxRowChars)
+            return fail(
+                tr("a row of more than %1 characters").arg(QLocale().toString(qint64(m_limits.maxRowChars))),
+                m_rowLine);
         if (field.size() > m_limits.maxFieldChars)
             return fail(tr("a field of more than %1 characters")
                             .arg(QLocale().toString(qint64(m_limits.maxFieldChars))),

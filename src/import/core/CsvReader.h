@@ -26,6 +26,7 @@ struct CsvLimits
 {
     int maxColumns = 1000;
     qsizetype maxFieldChars = 1 << 20;
+    qsizetype maxRowChars = 4 << 20;
     qint64 maxRows = 2'000'000;
 };
 

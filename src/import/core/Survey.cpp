@@ -72,8 +72,13 @@ Survey survey(const QString& path, const std::optional<TextFormat>& format,
     QStringList fields;
     while (reader.next(fields)) {
         ++s.rows;
-        if (s.firstRows.size() < Survey::kShownRows)
-            s.firstRows.push_back(fields);
+        if (s.firstRows.size() < Survey::kShownRows) {
+            // Enough of each to show; a long text is not kept whole.
+            QStringList shown;
+            for (const QString& f : fields)
+                shown << f.left(200);
+            s.firstRows.push_back(shown);
+        }
         const qsizetype n = std::min(fields.size(), s.headings.size());
         for (qsizetype c = 0; c < n; ++c)
             if (!fields[c].isEmpty() && fields[c].front().isDigit())
