@@ -1,10 +1,13 @@
 // The Debian package: cpack builds it from the build tree; it holds the program,
-// the desktop entry, the icons and the metadata under /usr and depends on the
-// libraries dpkg-shlibdeps found, plus Qt's SQLite driver, all of which apt finds.
+// its manual page, copyright and Debian changelog, the desktop entry, the icons and
+// the metadata under /usr and depends on the libraries dpkg-shlibdeps found, plus
+// Qt's SQLite driver, all of which apt finds. lintian, when installed, finds nothing
+// to complain of.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +45,7 @@ private slots:
         const QStringList debs = QDir(out.path()).entryList({"vesk_*.deb"}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         const QString deb = out.path() + "/" + debs.first();
-        QVERIFY(debs.first().startsWith("vesk_1.1"));
+        QVERIFY(debs.first().startsWith("vesk_1.1-1_"));
 
         const QString listing = output("dpkg-deb", {"-c", deb}, &code);
         QCOMPARE(code, 0);
@@ -51,16 +54,19 @@ private slots:
             if (!line.startsWith('d'))
                 files << line.section(' ', -1);
         files.sort();
-        QCOMPARE(files, QStringList({"./usr/bin/VESK", "./usr/share/applications/vesk.desktop",
-                                     "./usr/share/icons/hicolor/128x128/apps/vesk.png",
-                                     "./usr/share/icons/hicolor/16x16/apps/vesk.png",
-                                     "./usr/share/icons/hicolor/256x256/apps/vesk.png",
-                                     "./usr/share/icons/hicolor/32x32/apps/vesk.png",
-                                     "./usr/share/icons/hicolor/48x48/apps/vesk.png",
-                                     "./usr/share/metainfo/io.github.orvant.vesk.metainfo.xml"}));
+        QCOMPARE(
+            files,
+            QStringList({"./usr/bin/VESK", "./usr/share/applications/vesk.desktop",
+                         "./usr/share/doc/vesk/changelog.Debian.gz", "./usr/share/doc/vesk/copyright",
+                         "./usr/share/icons/hicolor/128x128/apps/vesk.png",
+                         "./usr/share/icons/hicolor/16x16/apps/vesk.png",
+                         "./usr/share/icons/hicolor/256x256/apps/vesk.png",
+                         "./usr/share/icons/hicolor/32x32/apps/vesk.png",
+                         "./usr/share/icons/hicolor/48x48/apps/vesk.png", "./usr/share/man/man1/VESK.1.gz",
+                         "./usr/share/metainfo/io.github.orvant.vesk.metainfo.xml"}));
 
         QCOMPARE(output("dpkg-deb", {"-f", deb, "Package"}, &code).trimmed(), QString("vesk"));
-        QCOMPARE(output("dpkg-deb", {"-f", deb, "Version"}, &code).trimmed(), QString("1.1"));
+        QCOMPARE(output("dpkg-deb", {"-f", deb, "Version"}, &code).trimmed(), QString("1.1-1"));
         const QString depends = output("dpkg-deb", {"-f", deb, "Depends"}, &code).trimmed();
         QCOMPARE(code, 0);
         QStringList names;
@@ -76,7 +82,57 @@ private slots:
         // apt finds every dependency on this system (simulated: nothing is installed).
         const QString apt =
             output("apt-get", {"install", "--simulate", "--no-install-recommends", deb}, &code);
-        QVERIFY2(code == 0 && apt.contains("Inst vesk (1.1"), qPrintable(apt));
+        QVERIFY2(code == 0 && apt.contains("Inst vesk (1.1-1"), qPrintable(apt));
+
+        checkDescription(deb);
+        checkLintian(deb);
+    }
+
+private:
+    // The extended description: a summary line, then lines of at most 80 columns that
+    // read as the sentence they are (no CMake list separators), as lintian and apt show it.
+    static void checkDescription(const QString& deb)
+    {
+        int code = 0;
+        const QString description = output("dpkg-deb", {"-f", deb, "Description"}, &code);
+        QCOMPARE(code, 0);
+        const QStringList lines = description.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 2, qPrintable(description));
+        QCOMPARE(lines.first(), QString("Keep track of arcade-game circuit boards and their repairs"));
+        QString body;
+        for (const QString& line : lines.mid(1)) {
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+            body += line.trimmed() + ' ';
+        }
+        QVERIFY2(!description.contains(';'), qPrintable(description));
+        QVERIFY2(
+            body.contains("in one SQLite database: games, makers, states, faults, a dated log of analyses "
+                          "and repairs, pictures and a text report per board."),
+            qPrintable(body));
+    }
+
+    // Every tag lintian --pedantic gives, except the few the README explains, fails the test.
+    static void checkLintian(const QString& deb)
+    {
+        const QString lintian = QStandardPaths::findExecutable("lintian");
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed (scripts/deps.sh installs it)");
+        int code = 0;
+        const QString log = output(lintian, {"--pedantic", "--tag-display-limit", "0", deb}, &code);
+        QStringList tags;
+        for (const QString& line : log.split('\n', Qt::SkipEmptyParts))
+            if (QRegularExpression("^[EWIP]: ").match(line).hasMatch())
+                tags << line;
+        // The README's "The Debian package" says why these stay.
+        const QStringList explained = {"initial-upload-closes-no-bugs"};
+        QStringList unexplained;
+        for (const QString& tag : tags) {
+            const QString name = tag.section(' ', 2, 2);
+            if (!explained.contains(name))
+                unexplained << tag;
+        }
+        QVERIFY2(unexplained.isEmpty(), qPrintable(log));
+        QVERIFY2(code == 0, qPrintable(log));
     }
 };
 
