@@ -7,6 +7,7 @@
 #include "pcb/PcbsDlg.h"
 #include "support/BoardFixtures.h"
 #include "support/DiskFull.h"
+#include "support/PdfReading.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/ColumnMap.h"
@@ -26,104 +27,16 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
-constexpr double kMmPerPt = 25.4 / 72;
-constexpr double kTolMm = 0.5;
-
-struct Word
-{
-    int page;
-    QRectF mm; // on the page, in millimetres
-    QString text;
-};
-
-// The words of a PDF with their boxes, as poppler's pdftotext reads them.
-QList<Word> pdfWords(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-bbox", pdf, "-"});
-    p.waitForFinished(60000);
-    QList<Word> words;
-    QXmlStreamReader xml(p.readAllStandardOutput());
-    int page = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"page")
-            ++page;
-        if (xml.name() == u"word") {
-            const auto a = xml.attributes();
-            const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()) * kMmPerPt,
-                             QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()) * kMmPerPt);
-            words.append({page, box, xml.readElementText()});
-        }
-    }
-    return words;
-}
-
-// The pages of a PDF as pictures at 300 dpi.
-QList<QImage> pdfPages(const QString& pdf, const QString& dir)
-{
-    QProcess p;
-    p.start("pdftoppm", {"-r", "300", "-png", pdf, dir + "/page"});
-    p.waitForFinished(60000);
-    QList<QImage> pages;
-    for (int i = 1;; ++i) {
-        QImage page;
-        for (const QString& name :
-             {QString("page-%1.png").arg(i), QString("page-%1.png").arg(i, 2, 10, QChar('0'))})
-            if (page.isNull())
-                page.load(dir + "/" + name);
-        if (page.isNull())
-            break;
-        pages.append(page);
-    }
-    return pages;
-}
-
-// What zbarimg reads in each picture: the texts of its codes, joined by ",".
-QStringList decodeEach(const QStringList& files)
-{
-    QProcess p;
-    p.start("zbarimg", QStringList{"--xml", "-q"} + files);
-    p.waitForFinished(60000);
-    QMap<QString, QStringList> found;
-    QXmlStreamReader xml(p.readAllStandardOutput());
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"source")
-            source = xml.attributes().value("href").toString();
-        if (xml.name() == u"data")
-            found[source] << xml.readElementText();
-    }
-    QStringList out;
-    for (const QString& f : files) {
-        QStringList codes = found.value(f);
-        codes.sort();
-        out << codes.join(",");
-    }
-    return out;
-}
-
-// Crops the label at that slot out of a 300 dpi page.
-QImage labelPicture(const QImage& page, const LabelSheet& sheet, int slot)
-{
-    const double pxPerMm = 300 / 25.4;
-    const QRectF mm = sheet.labelRect(slot);
-    return page.copy(QRectF(mm.topLeft() * pxPerMm, mm.size() * pxPerMm).toRect());
-}
+using namespace PdfReading;
 
 std::vector<qint64> makeBoards(int count, const QString& makerName = "Capcom")
 {
@@ -295,8 +208,9 @@ private slots:
             if (!merged)
                 lines << w.mm;
         }
+        // "Maker - Game" takes two lines before it is cut; the tag and the location one each.
         QCOMPARE(ellipses, 3);
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);
         for (int i = 0; i < lines.size(); ++i)
             for (int j = 0; j < i; ++j)
                 QVERIFY(!lines[i].intersects(lines[j]));

@@ -26,15 +26,21 @@ static RegisterShot labelShots("labels", [](const QString& out) {
     std::vector<qint64> ids;
     for (const auto& b : boards)
         ids.push_back(Fixture::board(Fixture::game(b.maker, b.game), 1, 1, b.tag, {}, {}, b.location));
+    // A board not yet identified: no game, so no "Maker - Game" line.
+    ids.push_back(Fixture::board(QVariant(), 1, 1, "UNKNOWN-7", {}, {}, rack));
 
     QStringList files;
     LabelsDlg dlg(ids);
     dlg.E_First->setValue(4);
     files << grabWindow(dlg, out, "labels_dialog");
-    // One sheet as it prints, at 8 pixels to the millimetre.
-    const QString sheet = QDir(out).filePath("labels_sheet.png");
-    if (LabelPrint::preview(dlg.labels(), dlg.options(), 8).save(sheet))
-        files << sheet;
+    // Each sheet as it prints, at 8 pixels to the millimetre.
+    const char* sheetNames[] = {"labels_sheet", "labels_sheet_2x7", "labels_sheet_letter"};
+    for (int i = 0; i < 3; ++i) {
+        dlg.DL_Sheet->setValue(i);
+        const QString sheet = QDir(out).filePath(QString("%1.png").arg(sheetNames[i]));
+        if (LabelPrint::preview(dlg.labels(), dlg.options(), 8).save(sheet))
+            files << sheet;
+    }
     dlg.DL_Sheet->setValue(2);
     files << grabWindow(dlg, out, "labels_dialog_letter");
     files.removeAll(QString());

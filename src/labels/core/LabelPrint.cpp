@@ -12,7 +12,9 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
@@ -25,26 +27,141 @@ constexpr double kPxPerMm = kDpi / 25.4;
 // Inner margin of a label: die-cut sheets are rarely placed more accurately than this.
 constexpr double kPaddingMm = 2.0;
 
-void paintCode(QPainter& painter, const QRectF& square, const QrCode& code)
+// The white margin the QR standard asks around a code, in modules; part of the code's
+// square, so that nothing else on the label or a neighbouring one comes closer.
+constexpr int kQuietModules = 4;
+
+// Printers and page renderers work at 300, 600 or 1200 dots to the inch: modules whose
+// edges lie on the 1/300-inch grid print crisp at all of them, where edges between dots come
+// out grey and a decoder reading a whole page at 300 dpi misses codes.
+constexpr double kGridMm = 25.4 / 300;
+
+void paintCode(QPainter& painter, const QRectF& square, double pxPerMm, const QrCode& code)
 {
-    // A quiet zone of two modules keeps the code readable next to the label's edge and
-    // its text; scanners manage with that much.
-    const int modules = code.size + 4;
-    const double module = square.width() / modules;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    for (int y = 0; y < code.size; ++y) {
-        for (int x = 0; x < code.size; ++x) {
-            if (!code.dark(x, y))
-                continue;
-            int run = 1;
-            while (x + run < code.size && code.dark(x + run, y))
-                ++run;
-            painter.drawRect(QRectF(square.left() + (x + 2) * module, square.top() + (y + 2) * module,
-                                    run * module, module));
-            x += run - 1;
+    const int modules = code.size + 2 * kQuietModules;
+    double module = square.width() / modules;
+    QPointF origin = square.topLeft() + QPointF(kQuietModules * module, kQuietModules * module);
+    const double grid = kGridMm * pxPerMm;
+    if (grid >= 1 && module >= 2 * grid) {
+        module = std::floor(module / grid) * grid;
+        const double dark = code.size * module;
+        const QPointF centre = square.center();
+        origin = QPointF(std::round((centre.x() - dark / 2) / grid) * grid,
+                         std::round((centre.y() - dark / 2) / grid) * grid);
+    }
+    // A picture of one pixel a module, drawn scaled without smoothing: the PDF holds
+    // it as an image, and renderers and printers repeat its pixels with hard edges, where
+    // filled shapes get a smoothed grey seam that a decoder reading a whole page trips on.
+    QImage image(code.size, code.size, QImage::Format_Mono);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < code.size; ++y)
+        for (int x = 0; x < code.size; ++x)
+            image.setPixel(x, y, code.dark(x, y) ? 1 : 0);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(origin, QSizeF(code.size * module, code.size * module)), image);
+    painter.restore();
+}
+
+// The texts' type: the largest that lets every text fit whole, so that it grows with the
+// label. Lines are at most a third of the text's height (a quarter with a game), at most
+// 7 mm (type of about 14 points) and at least 3 mm (about 6 points). "Maker - Game" stays
+// on one line where type a tenth smaller allows it, else takes two; what does not fit
+// even the smallest type is cut with an ellipsis.
+constexpr double kMinLineMm = 3.0;
+constexpr double kMaxLineMm = 7.0;
+constexpr double kOneLineShrink = 0.9;
+constexpr double kFontPerLine = 0.72;
+constexpr int kGameLines = 2;
+
+QString oneLine(QString text)
+{
+    // Line breaks and tabs in a stored text would spill over.
+    text.replace(QRegularExpression("[\\r\\n\\t]+"), " ");
+    return text.trimmed();
+}
+
+// `text` broken at word boundaries (anywhere inside a word too long for a line) into
+// lines of `width`, at most `maxLines` of them; `lastStart` is where the last one begins
+// in `text`, `whole` whether they hold all of it.
+QStringList wrap(const QString& text, const QFont& font, QPaintDevice* device, double width, int maxLines,
+                 int* lastStart, bool* whole)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    *whole = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines) {
+            *whole = false;
+            break;
+        }
+        *lastStart = line.textStart();
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+struct TextBlock
+{
+    QFont font;
+    double lineHeight = 0;
+    QStringList lines;
+    int boldLines = 0; // the first lines, "Maker - Game"
+};
+
+// The texts in lines of `lineHeight`, the game on at most `gameLines`; `whole` tells
+// whether everything fits uncut, else the lines are cut to fit.
+TextBlock layOutAt(double lineHeight, int gameLines, const QString& game, const QStringList& others,
+                   double width, QPaintDevice* device, bool* whole)
+{
+    TextBlock block;
+    block.lineHeight = lineHeight;
+    block.font = QFont("DejaVu Sans");
+    block.font.setPixelSize(std::max(1, int(lineHeight * kFontPerLine)));
+    QFont bold = block.font;
+    bold.setBold(true);
+    *whole = true;
+    if (!game.isEmpty()) {
+        int lastStart = 0;
+        block.lines = wrap(game, bold, device, width, gameLines, &lastStart, whole);
+        if (!*whole)
+            block.lines.last() =
+                QFontMetricsF(bold, device).elidedText(game.mid(lastStart), Qt::ElideRight, width);
+    }
+    block.boldLines = int(block.lines.size());
+    const QFontMetricsF metrics(block.font, device);
+    for (const QString& text : others) {
+        *whole = *whole && metrics.horizontalAdvance(text) <= width;
+        block.lines << metrics.elidedText(text, Qt::ElideRight, width);
+    }
+    return block;
+}
+
+TextBlock layOut(const QString& game, const QStringList& others, const QRectF& area, double pxPerMm,
+                 QPaintDevice* device)
+{
+    const int lineCount = (game.isEmpty() ? 0 : kGameLines) + int(others.size());
+    const double top = std::min(area.height() / std::max(lineCount, 3), kMaxLineMm * pxPerMm);
+    const double bottom = std::min(top, kMinLineMm * pxPerMm);
+    bool whole = false;
+    for (const auto& [gameLines, smallest] :
+         {std::pair{1, std::max(bottom, top * kOneLineShrink)}, std::pair{kGameLines, bottom}}) {
+        for (double h = top;; h = std::max(smallest, h * 0.94)) {
+            TextBlock block = layOutAt(h, gameLines, game, others, area.width(), device, &whole);
+            if (whole)
+                return block;
+            if (h <= smallest)
+                break;
         }
     }
+    return layOutAt(bottom, kGameLines, game, others, area.width(), device, &whole);
 }
 
 } // namespace
@@ -67,7 +184,13 @@ std::vector<LabelContent> contents(const std::vector<qint64>& ids, QSqlDatabase 
     while (q.next()) {
         LabelContent c;
         c.id = q.value(0).toLongLong();
-        c.makerGame = q.value(1).toString() + " - " + q.value(2).toString();
+        // A board without a game (or a game without a maker) shows what there is, and
+        // no lone dash.
+        QStringList names;
+        for (int column : {1, 2})
+            if (!q.value(column).toString().trimmed().isEmpty())
+                names << q.value(column).toString();
+        c.makerGame = names.join(" - ");
         c.tag = q.value(3).toString();
         c.location = q.value(4).toString();
         found.emplace(c.id, std::move(c));
@@ -104,16 +227,15 @@ void paintLabel(QPainter& painter, const QRectF& rect, double pxPerMm, const Lab
     const double side = std::min(inner.height(), inner.width() * 0.4);
     const QRectF square(inner.left(), inner.top() + (inner.height() - side) / 2, side, side);
     if (!code.isNull())
-        paintCode(painter, square, code);
+        paintCode(painter, square, pxPerMm, code);
 
-    QStringList lines;
-    if (options.showGame)
-        lines << label.makerGame;
-    if (options.showTag && !label.tag.isEmpty())
-        lines << label.tag;
-    if (options.showLocation && !label.location.isEmpty())
-        lines << label.location;
-    if (lines.isEmpty())
+    const QString game = options.showGame ? oneLine(label.makerGame) : QString();
+    QStringList others;
+    if (options.showTag && !oneLine(label.tag).isEmpty())
+        others << oneLine(label.tag);
+    if (options.showLocation && !oneLine(label.location).isEmpty())
+        others << oneLine(label.location);
+    if (game.isEmpty() && others.isEmpty())
         return;
 
     const double gap = 1.5 * pxPerMm;
@@ -121,25 +243,16 @@ void paintLabel(QPainter& painter, const QRectF& rect, double pxPerMm, const Lab
                       inner.height());
     if (text.width() <= 0)
         return;
-    // Three lines always fit the label's height; lines of at most 4 mm give type of
-    // about 8 points, which reads well on the common label sizes.
-    const double lineHeight = std::min(text.height() / 3, 4.0 * pxPerMm);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(1, int(lineHeight * 0.72)));
-    double y = text.top() + (text.height() - lineHeight * lines.size()) / 2;
+    const TextBlock block = layOut(game, others, text, pxPerMm, painter.device());
+    double y = text.top() + (text.height() - block.lineHeight * block.lines.size()) / 2;
     painter.setPen(Qt::black);
-    for (int i = 0; i < lines.size(); ++i) {
-        QFont lineFont = font;
-        lineFont.setBold(options.showGame && i == 0);
+    for (int i = 0; i < block.lines.size(); ++i) {
+        QFont lineFont = block.font;
+        lineFont.setBold(i < block.boldLines);
         painter.setFont(lineFont);
-        const QFontMetricsF metrics(lineFont, painter.device());
-        // One line each: line breaks and tabs in a stored text would spill over.
-        QString one = lines[i];
-        one.replace(QRegularExpression("[\\r\\n\\t]+"), " ");
-        const QString shown = metrics.elidedText(one, Qt::ElideRight, text.width());
-        painter.drawText(QRectF(text.left(), y, text.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         shown);
-        y += lineHeight;
+        painter.drawText(QRectF(text.left(), y, text.width(), block.lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, block.lines[i]);
+        y += block.lineHeight;
     }
 }
 

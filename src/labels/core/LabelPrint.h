@@ -14,7 +14,7 @@ class QPainter;
 struct LabelContent
 {
     qint64 id = 0;
-    QString makerGame; // "Maker - Game"
+    QString makerGame; // "Maker - Game", or what there is of it
     QString tag;
     QString location;
 };
@@ -40,7 +40,9 @@ std::vector<LabelContent> contents(const std::vector<qint64>& ids,
 int pageCount(int labels, const LabelOptions& options);
 
 // Draws one label into `rect` (device pixels, `pxPerMm` of them to the millimetre): the
-// code on the left, the chosen texts beside it, each cut with an ellipsis to fit.
+// code on the left with its quiet zone, the chosen texts beside it in the largest type
+// that fits them ("Maker - Game" on up to two lines), cut with an ellipsis where even the
+// smallest does not. Empty texts take no line.
 void paintLabel(QPainter& painter, const QRectF& rect, double pxPerMm, const LabelContent& label,
                 const LabelOptions& options);
 
