@@ -8,13 +8,18 @@
 #include "ui/RunModal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHorizontalStackedBarSeries>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -28,6 +33,42 @@ QStringList bars(const std::vector<Statistics::Bar>& list)
     for (const Statistics::Bar& b : list)
         out << QString("%1=%2").arg(b.label).arg(b.count);
     return out;
+}
+
+// A text the chart shows, where it shows it (scene coordinates).
+struct Shown
+{
+    QString text;
+    QRectF rect;
+};
+
+// The texts of the chart on that page once laid out as the window shows it: `inPlot` the
+// ones inside the plot area (the bars' numbers), else the ones outside (axes, title).
+QList<Shown> shownTexts(StatsDlg& dlg, int page, bool inPlot)
+{
+    dlg.TC_Charts->setCurrentIndex(page);
+    QChartView* view = dlg.charts()[size_t(page)];
+    QApplication::processEvents();
+    view->grab();
+    const QRectF plot = view->chart()->mapToScene(view->chart()->plotArea()).boundingRect();
+    QList<Shown> out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF rect = text->sceneBoundingRect();
+        if (plot.contains(rect.center()) == inPlot)
+            out.append({text->toPlainText(), rect});
+    }
+    return out;
+}
+
+const Shown* find(const QList<Shown>& texts, const QString& text)
+{
+    for (const Shown& s : texts)
+        if (s.text == text)
+            return &s;
+    return nullptr;
 }
 
 } // namespace
@@ -198,6 +239,120 @@ private slots:
         const QImage png("makers.png", "PNG");
         QVERIFY(!png.isNull());
         QVERIFY(png.width() > 300 && png.height() > 200);
+    }
+
+    // What the charts show, read off the drawn scene: category names whole, the states'
+    // bars with their numbers, every month of the log under its own point.
+    void chartsShowTheirTextsWhole()
+    {
+        // The default fault categories and two more.
+        Fixture::faults(
+            {"Other", "Controls", "Graphics", "Logical", "Doesn't boot", "Sound", "Video", "Inputs"});
+        const qint64 g = Fixture::game(Fixture::maker("Namco"), "Galaga");
+        const qint64 a = Fixture::board(g, 1, 1, "a", "5:1;", "5:1;2:1;");
+        Fixture::board(g, 1, 1, "b", "", "5:1;");
+        Fixture::board(g, 2, 3, "c", "1:1;", "");
+        // Entries from January to June 2024, none in March.
+        for (const char* d : {"2024-01-10 10:00:00", "2024-02-03 10:00:00", "2024-02-20 10:00:00",
+                              "2024-04-01 10:00:00", "2024-05-31 23:00:00", "2024-06-15 10:00:00"})
+            Fixture::entry(a, 0, d, "entry");
+        StatsDlg dlg;
+        QVERIFY(showActive(dlg));
+
+        const QList<Shown> faultAxis = shownTexts(dlg, 1, false);
+        for (const char* label : {"Other", "Controls", "Graphics", "Logical", "Doesn't boot", "Sound"})
+            QVERIFY2(find(faultAxis, label), label);
+        for (const Shown& s : faultAxis) {
+            QVERIFY2(!s.text.endsWith(QChar(0x2026)) && !s.text.endsWith("..."), qPrintable(s.text));
+            for (const Shown& other : faultAxis)
+                QVERIFY2(&s == &other || !s.rect.intersects(other.rect),
+                         qPrintable(s.text + " / " + other.text));
+        }
+
+        // States: "Fully working" 2, the third state 1, each number beside its own bar; no
+        // number for an empty state.
+        const QList<Shown> stateNumbers = shownTexts(dlg, 0, true);
+        QStringList numbers;
+        for (const Shown& s : stateNumbers)
+            numbers << s.text;
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"1", "2"}));
+        const QList<Shown> stateAxis = shownTexts(dlg, 0, false);
+        for (const auto& [state, count] : {std::pair{1, "2"}, std::pair{3, "1"}}) {
+            const QString label = sqlValue("select LABEL from PCB_STATE where ID = ?", {state}).toString();
+            const Shown* name = find(stateAxis, label);
+            const Shown* number = find(stateNumbers, count);
+            QVERIFY2(name && number, qPrintable(label));
+            QVERIFY2(qAbs(name->rect.center().y() - number->rect.center().y()) < name->rect.height(),
+                     qPrintable(label));
+        }
+
+        // Months: each point right above its month's label, March (no entry) included.
+        const QList<Shown> monthAxis = shownTexts(dlg, 4, false);
+        QChart* chart = dlg.charts()[4]->chart();
+        auto* line = qobject_cast<QLineSeries*>(chart->series().value(0));
+        QVERIFY(line);
+        const QStringList months{"Jan 2024", "Feb 2024", "Mar 2024", "Apr 2024", "May 2024", "Jun 2024"};
+        QCOMPARE(line->count(), int(months.size()));
+        const std::vector<int> counts{1, 2, 0, 1, 1, 1};
+        for (int i = 0; i < months.size(); ++i) {
+            QCOMPARE(int(line->at(i).y()), counts[size_t(i)]);
+            const Shown* label = find(monthAxis, months[i]);
+            QVERIFY2(label, qPrintable(months[i]));
+            const QPointF point = chart->mapToScene(chart->mapToPosition(line->at(i), line));
+            QVERIFY2(qAbs(label->rect.center().x() - point.x()) < 2,
+                     qPrintable(QString("%1: label at %2, point at %3")
+                                    .arg(months[i])
+                                    .arg(label->rect.center().x())
+                                    .arg(point.x())));
+        }
+    }
+
+    // Long logs label a regular subset of their months, on months that divide the year.
+    void longLogsLabelEveryFewMonths_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("a year") << "2023-01-05"
+                                << "2023-12-05"
+                                << QStringList{"Jan 2023", "Feb 2023", "Mar 2023", "Apr 2023",
+                                               "May 2023", "Jun 2023", "Jul 2023", "Aug 2023",
+                                               "Sep 2023", "Oct 2023", "Nov 2023", "Dec 2023"};
+        QTest::newRow("thirteen months")
+            << "2023-02-05"
+            << "2024-02-05"
+            << QStringList{"Mar 2023", "May 2023", "Jul 2023", "Sep 2023", "Nov 2023", "Jan 2024"};
+        QTest::newRow("thirty months")
+            << "2021-11-05"
+            << "2024-04-05" << QStringList{"Jan 2022", "Apr 2022", "Jul 2022", "Oct 2022", "Jan 2023",
+                                           "Apr 2023", "Jul 2023", "Oct 2023", "Jan 2024", "Apr 2024"};
+        QTest::newRow("eight years") << "2016-06-05"
+                                     << "2024-02-05" << QStringList{"2017", "2018", "2019", "2020",
+                                                                    "2021", "2022", "2023", "2024"};
+    }
+    void longLogsLabelEveryFewMonths()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QStringList, labels);
+        const qint64 board = Fixture::board(Fixture::game(Fixture::maker("Namco"), "Galaga"), 1, 1, "a");
+        Fixture::entry(board, 0, first + " 10:00:00", "first");
+        Fixture::entry(board, 0, last + " 10:00:00", "last");
+        StatsDlg dlg;
+        auto* axis = qobject_cast<QCategoryAxis*>(dlg.charts()[4]->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->categoriesLabels(), labels);
+        auto* line = qobject_cast<QLineSeries*>(dlg.charts()[4]->chart()->series().value(0));
+        QVERIFY(line);
+        // Each label stands on its own month's x.
+        for (const QString& label : labels) {
+            const int at = int(axis->endValue(label));
+            QVERIFY(at >= 0 && at < line->count());
+            const QDate month = QDate::fromString(first, "yyyy-MM-dd").addMonths(at);
+            QCOMPARE(QLocale().toString(month, label.size() == 4 ? "yyyy" : "MMM yyyy"), label);
+            QCOMPARE(line->at(at).x(), double(at));
+        }
     }
 
 private:

@@ -8,16 +8,18 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -120,6 +122,9 @@ QChart* stateChart(const std::vector<Statistics::Bar>& states)
         max = std::max(max, states[i].count);
     }
     series->setBarWidth(0.7);
+    // Each bar carries its number, in the state's ink, as the other rankings do.
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     chart->addSeries(series);
     labelHorizontalBars(chart, series, labels, max);
     return chart;
@@ -146,6 +151,16 @@ QChart* faultChart(const std::vector<Statistics::FaultBar>& faults)
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(labels);
+    // Names stay whole: Qt Charts would cut them to less than a category's width ("Doesn't
+    // b…" with room to spare). Names too wide to stand side by side are set aslant instead.
+    x->setTruncateLabels(false);
+    const QFontMetricsF metrics(x->labelsFont());
+    qreal widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const qreal plotWidth = Layout::px(WithStatsLayout::kSize.width()) * 0.85;
+    if (!labels.isEmpty() && widest > plotWidth / labels.size() - metrics.averageCharWidth())
+        x->setLabelsAngle(-45);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     QValueAxis* y = countAxis(max);
@@ -177,6 +192,42 @@ QChart* rankingChart(const std::vector<Statistics::Bar>& bars, const QColor& col
     return chart;
 }
 
+int monthNumber(const QDate& month)
+{
+    return month.year() * 12 + month.month() - 1;
+}
+
+// The months along the bottom, each label under its own month's point: x counts months
+// from the first one. Every month is labelled, or where that would crowd the axis every
+// 2nd, 3rd, 4th, 6th month, every year, 2 years ... on months that divide the calendar
+// evenly (Jan, Apr, Jul, Oct ...), years shown alone once only Januaries are.
+QCategoryAxis* monthAxis(const std::vector<Statistics::Month>& months)
+{
+    constexpr int kMaxLabels = 12;
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setTruncateLabels(false);
+    if (months.empty()) {
+        axis->setRange(-0.5, 0.5);
+        return axis;
+    }
+    const int first = monthNumber(months.front().month), span = monthNumber(months.back().month) - first;
+    const int count = span + 1;
+    int step = (count + kMaxLabels * 1200 - 1) / (kMaxLabels * 1200) * 1200;
+    for (int k : {1200, 600, 240, 120, 60, 48, 36, 24, 12, 6, 4, 3, 2, 1})
+        if ((count + k - 1) / k <= kMaxLabels && k < step)
+            step = k;
+    const QString format = step >= 12 ? QStringLiteral("yyyy") : QStringLiteral("MMM yyyy");
+    axis->setStartValue(-0.5);
+    for (int at = 0; at <= span; ++at) {
+        const int n = first + at;
+        if (n % step == 0)
+            axis->append(QLocale().toString(QDate(n / 12, n % 12 + 1, 1), format), at);
+    }
+    axis->setRange(-0.5, span + 0.5);
+    return axis;
+}
+
 QChart* monthChart(const std::vector<Statistics::Month>& months)
 {
     QChart* chart = newChart();
@@ -186,18 +237,13 @@ QChart* monthChart(const std::vector<Statistics::Month>& months)
     pen.setWidth(2);
     series->setPen(pen);
     int max = 0;
+    const int first = months.empty() ? 0 : monthNumber(months.front().month);
     for (const Statistics::Month& m : months) {
-        series->append(QDateTime(m.month, QTime(0, 0)).toMSecsSinceEpoch(), m.count);
+        series->append(monthNumber(m.month) - first, m.count);
         max = std::max(max, m.count);
     }
     chart->addSeries(series);
-    auto* x = new QDateTimeAxis;
-    x->setFormat("MMM yyyy");
-    if (!months.empty()) {
-        const QDateTime first(months.front().month, QTime(0, 0)), last(months.back().month, QTime(0, 0));
-        x->setRange(first.addDays(-15), last.addDays(15));
-        x->setTickCount(int(std::clamp<size_t>(months.size(), 2, 8)));
-    }
+    QCategoryAxis* x = monthAxis(months);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     QValueAxis* y = countAxis(max);
