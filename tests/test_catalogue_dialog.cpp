@@ -115,12 +115,45 @@ private slots:
             QTest::mouseClick(d.BTN_Choose, Qt::LeftButton);
             QCOMPARE(d.L_Kind->text(), QString("Kind: DAT file"));
             QVERIFY(!d.O_CoinOnly->isEnabled());
+            // It cannot apply, so it does not show as ticked.
+            QVERIFY(!d.O_CoinOnly->isChecked());
             QCOMPARE(d.L_Games->text(), QString("Games to import: 2"));
             QTest::mouseClick(d.ok, Qt::LeftButton);
         });
         QCOMPARE(shownInformation(),
                  QStringList{"Makers added: 0, already there: 1.\nGames added: 2, already there: 0."});
         QCOMPARE(games(), (QStringList{"Capcom|1942 (Revision A)", "Capcom|1942 (Revision B)"}));
+    }
+
+    // The coin choice shows unticked for a file without inputs and comes back as the user
+    // left it for the next file that has them.
+    void theCoinChoiceOutlivesAFileWithoutInputs()
+    {
+        TestDatabase db;
+        const QString dat = write(db.home(), "arcade.dat", datFile(false));
+        const QString xml = write(db.home(), "machines.xml", mameList());
+        ImportGamesDlg d;
+        QVERIFY(showActive(d));
+        struct Step
+        {
+            QString file;
+            bool untick; // the user unticks the box after the file is read
+            bool enabled, checked;
+        };
+        const Step steps[] = {
+            {dat, false, false, false}, {xml, false, true, true},  {xml, true, true, false},
+            {dat, false, false, false}, {xml, false, true, false},
+        };
+        for (const Step& step : steps) {
+            Prompt::scriptFiles({step.file});
+            QTest::mouseClick(d.BTN_Choose, Qt::LeftButton);
+            QCOMPARE(d.ES_File->text(), step.file);
+            if (step.untick)
+                Fixture::tick(d.O_CoinOnly);
+            QCOMPARE(d.O_CoinOnly->isEnabled(), step.enabled);
+            QCOMPARE(d.O_CoinOnly->isChecked(), step.checked);
+            QCOMPARE(d.options().coinOnly, step.checked);
+        }
     }
 
     void aRefusedFileIsNamedAndNothingIsStored()

@@ -3,6 +3,7 @@
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/Importer.h"
 #include "lists/GameDlg.h"
+#include "lists/MakerDlg.h"
 #include "lists/core/GameChoices.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
@@ -248,6 +249,63 @@ private slots:
             QCOMPARE(countGames(f), 10);
         }
         QCOMPARE(GameChoices::reads(), reads);
+    }
+
+    // Only a window that wrote makes the editor read the games again: the Games and the
+    // Manufacturers windows opened, searched in, an edit begun and abandoned, and closed,
+    // leave the shared list as it was read.
+    void lookingAtTheListsKeepsTheSharedList()
+    {
+        TestDatabase db;
+        someGames();
+        {
+            PcbDlg a(0);
+            QCOMPARE(countGames(a), 6);
+        }
+        const int reads = GameChoices::reads();
+        {
+            GameDlg games;
+            QVERIFY(showActive(games));
+            QTest::keyClicks(games.ES_Search, "pac");
+            QCOMPARE(games.TAB_game->rowCount(), 3);
+            QTest::mouseClick(games.BTN_Close, Qt::LeftButton);
+        }
+        {
+            MakerDlg makers;
+            QVERIFY(showActive(makers));
+            contextMenu(*makers.TAB_maker, 0, "Edit");
+            auto* name = qobject_cast<QLineEdit*>(makers.TAB_maker->editor(0));
+            QVERIFY(name);
+            name->setText("Midway Games");
+            QTest::mouseClick(makers.BTN_Close, Qt::LeftButton);
+        }
+        {
+            PcbDlg b(0);
+            QCOMPARE(countGames(b), 6);
+            QVERIFY(b.DL_Game->findText("Midway - Ms. Pac-Man") >= 0);
+        }
+        QCOMPARE(GameChoices::reads(), reads);
+
+        // A maker renamed there is in the editor's choices at its next opening.
+        {
+            MakerDlg makers;
+            QVERIFY(showActive(makers));
+            const int taito = int(column(*makers.TAB_maker, 0).indexOf("Taito"));
+            QVERIFY(taito >= 0);
+            contextMenu(*makers.TAB_maker, taito, "Edit");
+            auto* name = qobject_cast<QLineEdit*>(makers.TAB_maker->editor(0));
+            QVERIFY(name);
+            name->selectAll();
+            QTest::keyClicks(name, "Taito Corporation");
+            QTest::keyClick(name, Qt::Key_Return);
+            QTest::mouseClick(makers.BTN_Close, Qt::LeftButton);
+        }
+        {
+            PcbDlg c(0);
+            QVERIFY(c.DL_Game->findText("Taito Corporation - Élévator Action") >= 0);
+            QCOMPARE(c.DL_Game->findText("Taito - Élévator Action"), -1);
+        }
+        QCOMPARE(GameChoices::reads(), reads + 1);
     }
 
     void editorOfABoardShowsItsStoredGame()

@@ -71,7 +71,11 @@ ImportGamesDlg::ImportGamesDlg(QWidget* parent) : QDialog(parent)
     connect(BTN_Choose, &QPushButton::clicked, this, &ImportGamesDlg::chooseFile);
     connect(ok, &QPushButton::clicked, this, &ImportGamesDlg::import);
     connect(cancel, &QPushButton::clicked, this, &ImportGamesDlg::reject);
-    connect(O_CoinOnly, &QCheckBox::toggled, this, &ImportGamesDlg::showCounts);
+    connect(O_CoinOnly, &QCheckBox::toggled, this, [this](bool on) {
+        if (O_CoinOnly->isEnabled())
+            m_coinOnlyChosen = on;
+        showCounts();
+    });
     connect(O_NoClones, &QCheckBox::toggled, this, &ImportGamesDlg::showCounts);
     clearSurvey();
 }
@@ -85,6 +89,7 @@ void ImportGamesDlg::clearSurvey()
     L_Machines->setText(tr("Machines found: -"));
     L_Games->setText(tr("Games to import: -"));
     O_CoinOnly->setEnabled(false);
+    O_CoinOnly->setChecked(m_coinOnlyChosen);
     O_NoClones->setEnabled(false);
     ok->setEnabled(false);
 }
@@ -117,8 +122,10 @@ bool ImportGamesDlg::surveyFile(const QString& path)
     L_Kind->setText(tr("Kind: %1").arg(Catalogue::formatName(survey.read.format)));
     L_Machines->setText(tr("Machines found: %1, of which games: %2")
                             .arg(locale.toString(survey.read.machines), locale.toString(survey.games)));
-    // Without <input> elements nothing tells a coin-operated machine apart.
+    // Without <input> elements nothing tells a coin-operated machine apart: the box shows
+    // unticked while it cannot apply, and the choice comes back for a file where it can.
     O_CoinOnly->setEnabled(survey.read.hasInputs);
+    O_CoinOnly->setChecked(survey.read.hasInputs && m_coinOnlyChosen);
     O_NoClones->setEnabled(true);
     showCounts();
     return true;

@@ -56,6 +56,8 @@ private:
     void showCounts();
 
     QString m_path;
+    // "Coin-operated machines only" as the user left it, kept while a file cannot use it.
+    bool m_coinOnlyChosen = true;
     std::optional<Catalogue::Survey> m_survey;
     Catalogue::ImportResult m_result;
 };

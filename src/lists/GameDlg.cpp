@@ -1,12 +1,12 @@
 #include "lists/GameDlg.h"
 
 #include "db/Identifiers.h"
+#include "db/KeyedListModel.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/SqlArray.h"
-#include "db/KeyedListModel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,6 +41,7 @@ void WithGamesLayout::createLayout(QDialog* w)
 
 GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
 {
+    m_writesAtOpen = GameChoices::writeCount();
     createLayout(this);
     setWindowTitle(tr("Games list"));
     BTN_Close->setAutoDefault(false);
@@ -100,7 +101,7 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
 GameDlg::~GameDlg()
 {
     // The board editor's game choices follow what was written here.
-    GameChoices::changed();
+    GameChoices::changedSince(m_writesAtOpen);
 }
 
 void GameDlg::search(const QString& typed)

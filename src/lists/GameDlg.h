@@ -44,4 +44,7 @@ private:
     bool refuseDuplicate(const QVariant& makerId, const QVariant& name);
 
     std::vector<std::pair<QVariant, QString>> m_makers;
+    // The session's written rows when the window opened: closing marks the game choices
+    // stale only when the window wrote.
+    qlonglong m_writesAtOpen = -1;
 };

@@ -25,11 +25,12 @@ void WithMakersLayout::createLayout(QDialog* w)
 MakerDlg::~MakerDlg()
 {
     // The board editor shows makers' names in its game choices.
-    GameChoices::changed();
+    GameChoices::changedSince(m_writesAtOpen);
 }
 
 MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)
 {
+    m_writesAtOpen = GameChoices::writeCount();
     createLayout(this);
     setWindowTitle(tr("Manufacturers list"));
     BTN_Close->setAutoDefault(false);

@@ -33,4 +33,7 @@ public:
 private:
     void confirmName();
     bool refuseDuplicate(const QVariant& name);
+    // The session's written rows when the window opened: closing marks the game choices
+    // stale only when the window wrote.
+    qlonglong m_writesAtOpen = -1;
 };

@@ -55,6 +55,9 @@ static RegisterShot catalogueShots("catalogue", [](const QString& out) {
         files << grabWindow(d, out, "catalogue_import_empty");
         d.surveyFile(list);
         files << grabWindow(d, out, "catalogue_import_surveyed");
+        // A DAT file: nothing tells coin-operated machines apart, and the box says so.
+        d.surveyFile(CatalogueFixtures::write(dir.path(), "arcade.dat", CatalogueFixtures::datFile(false)));
+        files << grabWindow(d, out, "catalogue_import_dat");
     }
     {
         GameDlg d;

@@ -72,6 +72,20 @@ void changed()
     state().stale = true;
 }
 
+qlonglong writeCount()
+{
+    QSqlQuery q(QSqlDatabase::database());
+    // Unknown counts as "written": a list read once too often is better than a stale one.
+    return q.exec("select total_changes()") && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+void changedSince(qlonglong since)
+{
+    const qlonglong now = writeCount();
+    if (since < 0 || now < 0 || now != since)
+        changed();
+}
+
 int reads()
 {
     return state().reads;
