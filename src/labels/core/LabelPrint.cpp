@@ -32,8 +32,8 @@ constexpr double kPaddingMm = 2.0;
 constexpr int kQuietModules = 4;
 
 // Printers and page renderers work at 300, 600 or 1200 dots to the inch: modules whose
-// edges lie on the 1/300-inch grid print crisp at all of them, where edges between dots come
-// out grey and a decoder reading a whole page at 300 dpi misses codes.
+// edges lie on the 1/300-inch grid are the same whole number of dots at all of them, where
+// others come out a dot wider or narrower here and there.
 constexpr double kGridMm = 25.4 / 300;
 
 void paintCode(QPainter& painter, const QRectF& square, double pxPerMm, const QrCode& code)
