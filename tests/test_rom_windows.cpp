@@ -11,6 +11,7 @@
 #include "support/DiskFull.h"
 #include "support/RomFixtures.h"
 #include "support/TestSupport.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 #include "ui/TextField.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -151,6 +153,39 @@ private slots:
         });
         QCOMPARE(warning, m_files->filePath("missing.bin") + "\nCan't be read: No such file or directory");
         QCOMPARE(sqlRows(kSignature, {id}), QStringList{"<null>|<null>|KEPT|<null>"});
+    }
+
+    // "Read dump…" reads under the program's progress window: Cancel pressed there
+    // changes nothing, a reading left alone fills the fields.
+    void readDumpRunsUnderTheProgressWindow()
+    {
+        const qint64 id = Fixture::board({}, {}, {}, "Rygar");
+        QVERIFY(sqlExec("update PCB set CRC_32 = 'KEPT' where ID = ?", {id}));
+        const QByteArray dump = noise(64 * 1024, 70);
+        const QString path = m_files->filePath("ic5.bin");
+        QVERIFY(writeFile(path, dump));
+        QStringList seen;
+        bool cancel = true;
+        ProgressRun::setObserver([&](QProgressDialog& progress) {
+            seen << progress.windowTitle() + " " + progress.labelText();
+            if (cancel)
+                QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        editBoard(id, [&](PcbDlg& d) {
+            readDump(d, path);
+            QCOMPARE(d.tabMisc.ES_FlukeCrc32->text(), QString("KEPT"));
+            QCOMPARE(d.tabMisc.ES_FlukeSig->text(), QString());
+            QCOMPARE(seen.size(), 3); // before the work, at its start and at its end: it stopped at once
+            cancel = false;
+            seen.clear();
+            readDump(d, path);
+            QCOMPARE(d.tabMisc.ES_FlukeCrc32->text(), crc32Of(dump));
+        });
+        ProgressRun::setObserver({});
+        QCOMPARE(seen.size(), 3); // before the work, at its start and at its end
+        QCOMPARE(seen.front(), "VESK Reading " + path + "…");
+        QCOMPARE(seen.back(), seen.front());
+        QCOMPARE(sqlRows("select CRC_32 from PCB where ID = ?", {id}), QStringList{crc32Of(dump)});
     }
 
     void aNewBoardGetsWhatWasRead()

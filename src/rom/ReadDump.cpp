@@ -2,30 +2,22 @@
 
 #include "catalogue/core/CatalogueFile.h"
 #include "rom/core/RomCatalogue.h"
+#include "ui/ProgressRun.h"
 
-#include <QEventLoop>
-#include <QProgressDialog>
+#include <QCoreApplication>
 
 bool readDumpFile(QWidget* parent, const QString& path, QList<DumpRow>* rows)
 {
-    DumpScan scan;
-    QEventLoop loop;
-    bool cancelled = false;
+    const QString cataloguePath = Catalogue::filePath();
     rows->clear();
-    QObject::connect(&scan, &DumpScan::rowsFound, &loop,
-                     [&](const QList<DumpRow>& found) { *rows << found; });
-    QObject::connect(&scan, &DumpScan::finished, &loop, [&](bool c) {
-        cancelled = c;
-        loop.quit();
-    });
-    QProgressDialog progress(QProgressDialog::tr("Reading %1…").arg(path), QProgressDialog::tr("Cancel"), 0,
-                             0, parent);
-    progress.setWindowTitle(QProgressDialog::tr("Read dump"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    progress.setValue(0);
-    QObject::connect(&progress, &QProgressDialog::canceled, &scan, &DumpScan::cancel);
-    scan.start({path}, Catalogue::filePath());
-    loop.exec();
-    return !cancelled;
+    const ProgressRun::Outcome outcome =
+        ProgressRun::run(parent, QCoreApplication::translate("ReadDump", "Reading %1…").arg(path), 0,
+                         [&](const ProgressRun::Report& report) {
+                             scanDumps({path}, cataloguePath, true, report.cancelFlag(),
+                                       [&](QList<DumpRow> found, int done, int total) {
+                                           *rows << found;
+                                           report(done, total);
+                                       });
+                         });
+    return outcome != ProgressRun::Outcome::Cancelled;
 }

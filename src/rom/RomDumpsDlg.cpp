@@ -7,6 +7,7 @@
 #include "rom/core/DumpTable.h"
 #include "rom/core/RomCatalogue.h"
 #include "ui/Layout.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
@@ -101,8 +102,7 @@ void WithRomDumpsLayout::placeRomDumpsLayout(QSize size)
                 });
 }
 
-RomDumpsDlg::RomDumpsDlg(QWidget* parent)
-    : QDialog(parent), m_model(new RomDumpsModel(this)), m_scan(new DumpScan(this))
+RomDumpsDlg::RomDumpsDlg(QWidget* parent) : QDialog(parent), m_model(new RomDumpsModel(this))
 {
     setupRomDumpsLayout(this);
     setWindowTitle(tr("ROM dumps"));
@@ -142,13 +142,25 @@ RomDumpsDlg::RomDumpsDlg(QWidget* parent)
     connect(BTN_Clear, &QPushButton::clicked, this, &RomDumpsDlg::Clear);
     connect(BTN_Export, &QPushButton::clicked, this, &RomDumpsDlg::Export);
     connect(BTN_Close, &QPushButton::clicked, this, &RomDumpsDlg::reject);
-    connect(m_scan, &DumpScan::rowsFound, this, [this](const QList<DumpRow>& rows) {
-        // Lines still on their way when the table was cleared belong to the reading it stopped.
-        if (!m_discarding)
-            m_model->append(rows);
+    // The reading runs in the background: the window and the program stay live.
+    m_scan = std::make_unique<ProgressRun::Task>([this](const ProgressRun::Report& report) {
+        scanDumps(m_reading, m_cataloguePath, true, report.cancelFlag(),
+                  [this, &report](QList<DumpRow> rows, int done, int total) {
+                      report(done, total);
+                      QMetaObject::invokeMethod(
+                          this,
+                          [this, rows = std::move(rows), done, total] {
+                              // Lines still on their way when the table was cleared belong to the
+                              // reading it stopped.
+                              if (!rows.isEmpty() && !m_discarding)
+                                  m_model->append(rows);
+                              showProgress(done, total);
+                          },
+                          Qt::QueuedConnection);
+                  });
     });
-    connect(m_scan, &DumpScan::progress, this, &RomDumpsDlg::showProgress);
-    connect(m_scan, &DumpScan::finished, this, &RomDumpsDlg::finished);
+    connect(m_scan.get(), &ProgressRun::Task::finished, this,
+            [this](ProgressRun::Outcome outcome) { finished(outcome == ProgressRun::Outcome::Cancelled); });
 
     m_cataloguePath = Catalogue::filePath();
     RomCatalogue catalogue(m_cataloguePath);
@@ -198,7 +210,8 @@ void RomDumpsDlg::startNext()
     PB_Progress->show();
     PB_Progress->setRange(0, 0);
     L_Progress->setText(tr("Looking for files…"));
-    m_scan->start(paths, m_cataloguePath);
+    m_reading = paths;
+    m_scan->start();
 }
 
 void RomDumpsDlg::showProgress(int done, int total)

@@ -3,8 +3,12 @@
 #include <QDialog>
 #include <QSize>
 #include <QStringList>
+#include <memory>
 
-class DumpScan;
+namespace ProgressRun {
+class Task;
+}
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -70,10 +74,12 @@ private:
     void showIdleText();
 
     RomDumpsModel* m_model;
-    DumpScan* m_scan;
     QString m_cataloguePath;
+    QStringList m_reading; // the paths of the run going on, read by its work
     QStringList m_pending;
     bool m_discarding = false;
     int m_done = 0;
     int m_total = 0;
+    // Last: it is destroyed first, and waits for its work, while the window is whole.
+    std::unique_ptr<ProgressRun::Task> m_scan;
 };

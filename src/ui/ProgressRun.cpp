@@ -31,6 +31,12 @@ bool Report::operator()(qint64 done) const
     return m_task->step(done, m_task->m_total);
 }
 
+const std::atomic<bool>* Report::cancelFlag() const
+{
+    m_task->m_flagShared = true;
+    return &m_task->m_cancel;
+}
+
 Task::Task(Work work, qint64 total, QObject* parent) : QObject(parent), m_work(std::move(work))
 {
     m_total = total;
@@ -52,6 +58,7 @@ void Task::start()
         m_thread->wait();
     m_cancel = false;
     m_stopped = false;
+    m_flagShared = false;
     m_done = 0;
     m_running = true;
     m_thread.reset(QThread::create([this] { m_work(Report(this)); }));
@@ -66,7 +73,9 @@ void Task::start()
 
 void Task::cancel()
 {
-    m_cancel = true;
+    // A Cancel while nothing runs stops nothing, not even the next run.
+    if (m_running)
+        m_cancel = true;
 }
 
 bool Task::step(qint64 done, qint64 total)
@@ -92,7 +101,7 @@ void Task::ended()
     m_thread->wait();
     m_running = false;
     emit progressed(m_done, m_total);
-    emit finished(m_stopped ? Outcome::Cancelled : Outcome::Done);
+    emit finished(m_stopped || (m_flagShared && m_cancel) ? Outcome::Cancelled : Outcome::Done);
 }
 
 Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& work)
@@ -135,6 +144,8 @@ Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& wor
         g_observer(dialog);
     }
     task.start();
+    if (dialog.wasCanceled())
+        task.cancel();
     loop.exec();
     task.m_window = nullptr;
     dialog.hide();

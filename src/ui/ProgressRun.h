@@ -32,6 +32,9 @@ class Report
 public:
     bool operator()(qint64 done, qint64 total) const;
     bool operator()(qint64 done) const;
+    // For work that hands the flag to a loop of a core that checks it itself: set
+    // once Cancel was pressed; the run then ends as cancelled.
+    const std::atomic<bool>* cancelFlag() const;
 
 private:
     friend class Task;
@@ -70,7 +73,7 @@ private:
     Work m_work;
     std::unique_ptr<QThread> m_thread;
     std::atomic<qint64> m_done{0}, m_total{0};
-    std::atomic<bool> m_cancel{false}, m_stopped{false};
+    std::atomic<bool> m_cancel{false}, m_stopped{false}, m_flagShared{false};
     bool m_running = false;
     QProgressDialog* m_window = nullptr; // the modal run's, for the test seam
 };

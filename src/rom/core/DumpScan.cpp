@@ -26,40 +26,8 @@ DumpRow dumpRow(const DumpSource::Result& result, RomCatalogue& catalogue)
     return row;
 }
 
-DumpScan::DumpScan(QObject* parent) : QObject(parent) {}
-
-DumpScan::~DumpScan()
-{
-    m_cancel = true;
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void DumpScan::start(const QStringList& paths, const QString& cataloguePath, bool openArchives)
-{
-    if (m_running)
-        return;
-    if (m_thread.joinable())
-        m_thread.join();
-    m_cancel = false;
-    m_running = true;
-    m_thread = std::thread(&DumpScan::run, this, paths, cataloguePath, openArchives);
-}
-
-void DumpScan::cancel()
-{
-    m_cancel = true;
-}
-
-void DumpScan::ended(bool cancelled)
-{
-    if (m_thread.joinable())
-        m_thread.join();
-    m_running = false;
-    emit finished(cancelled);
-}
-
-void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
+bool scanDumps(const QStringList& paths, const QString& cataloguePath, bool openArchives,
+               const std::atomic<bool>* cancel, const DumpBatch& deliver)
 {
     using Clock = std::chrono::steady_clock;
     RomCatalogue catalogue(cataloguePath);
@@ -69,24 +37,17 @@ void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
     auto post = [&](bool force) {
         if (!force && Clock::now() - lastPost < kBatchInterval)
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, rows = std::move(pending), done, total] {
-                if (!rows.isEmpty())
-                    emit rowsFound(rows);
-                emit progress(done, total);
-            },
-            Qt::QueuedConnection);
+        deliver(std::move(pending), done, total);
         pending = {};
         lastPost = Clock::now();
     };
 
     post(true);
-    const std::vector<DumpSource::Entry> entries = DumpSource::expand(paths, &m_cancel);
+    const std::vector<DumpSource::Entry> entries = DumpSource::expand(paths, cancel);
     total = int(entries.size());
-    bool stopped = m_cancel;
+    bool stopped = cancel && *cancel;
     for (const DumpSource::Entry& e : entries) {
-        if (stopped || m_cancel) {
+        if (stopped || (cancel && *cancel)) {
             stopped = true;
             break;
         }
@@ -95,7 +56,7 @@ void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
             pending << dumpRow(bad, catalogue);
         } else if (!DumpSource::read(
                        e.path, [&](const DumpSource::Result& r) { pending << dumpRow(r, catalogue); },
-                       openArchives, &m_cancel)) {
+                       openArchives, cancel)) {
             stopped = true;
             break;
         }
@@ -103,6 +64,5 @@ void DumpScan::run(QStringList paths, QString cataloguePath, bool openArchives)
         post(false);
     }
     post(true);
-    QMetaObject::invokeMethod(
-        this, [this, stopped] { ended(stopped); }, Qt::QueuedConnection);
+    return !stopped;
 }

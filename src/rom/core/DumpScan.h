@@ -4,11 +4,9 @@
 #include "rom/core/DumpSums.h"
 
 #include <QList>
-#include <QObject>
 #include <QStringList>
 #include <atomic>
-#include <memory>
-#include <thread>
+#include <functional>
 
 class RomCatalogue;
 
@@ -28,34 +26,15 @@ struct DumpRow
 // The line of a dump that was read (or not), identified against the catalogue.
 DumpRow dumpRow(const DumpSource::Result& result, RomCatalogue& catalogue);
 
-// Reads dumps off the GUI thread: walks the folders, reads every file and archive
-// member, looks each dump up in the catalogue (on a connection of the reading
-// thread) and hands the lines back in batches, with the count of files read.
-// One run at a time; destroying it cancels the run and waits for it.
-class DumpScan : public QObject
-{
-    Q_OBJECT
-public:
-    explicit DumpScan(QObject* parent = nullptr);
-    ~DumpScan() override;
+// The lines found so far, with the count of files read (an archive counts as one)
+// of how many; total is 0 while the folders are still being walked.
+using DumpBatch = std::function<void(QList<DumpRow> rows, int done, int total)>;
 
-    // `cataloguePath`: see Catalogue::filePath(). `openArchives` false reads an archive as a plain file.
-    void start(const QStringList& paths, const QString& cataloguePath, bool openArchives = true);
-    void cancel();
-    bool isRunning() const { return m_running; }
-
-signals:
-    void rowsFound(const QList<DumpRow>& rows);
-    // Files (an archive counts as one) read so far, of how many; total is 0 while
-    // the folders are still being walked.
-    void progress(int done, int total);
-    void finished(bool cancelled);
-
-private:
-    void run(QStringList paths, QString cataloguePath, bool openArchives);
-    void ended(bool cancelled);
-
-    std::thread m_thread;
-    std::atomic<bool> m_cancel{false};
-    bool m_running = false;
-};
+// Reads dumps on the calling thread, the work of a background run: walks the folders,
+// reads every file and archive member, looks each dump up in the catalogue (opened
+// on this thread) and hands the lines to `deliver` in batches, at most every 50 ms
+// and once at the start and the end. `cataloguePath`: see Catalogue::filePath().
+// `openArchives` false reads an archive as a plain file. Stops soon after *cancel is
+// set, false then.
+bool scanDumps(const QStringList& paths, const QString& cataloguePath, bool openArchives,
+               const std::atomic<bool>* cancel, const DumpBatch& deliver);
