@@ -6,6 +6,7 @@
 
 #include "db/Identifiers.h"
 #include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/core/PictureCodec.h"
 #include "ui/TextField.h"
 
@@ -108,7 +109,7 @@ QByteArray referenceIngest(const QString& path, Decoded* decodedSize = nullptr)
 // typed in, which stores the picture and reloads the page's list.
 void ingest(PcbDlg& editor)
 {
-    editor.tabPictures.BTN_Add->click();
+    editor.picturesPage().BTN_Add->click();
 }
 
 } // namespace
@@ -141,7 +142,7 @@ int main(int argc, char* argv[])
         return 1;
     Bench::waitUntilShown(editor);
     editor.TC_Tab->setCurrentIndex(1);
-    editor.tabPictures.ES_PicturePath->setText(photo);
+    editor.picturesPage().ES_PicturePath->setText(photo);
 
     const int runs = 9;
     qint64 referencePeak = 0, ingestPeak = 0;
@@ -163,7 +164,7 @@ int main(int argc, char* argv[])
     QSqlQuery stored;
     stored.exec("select count(*), max(DATA) from PICTURE where PCB_ID = 1");
     if (!stored.next() || stored.value(0).toInt() < runs ||
-        editor.tabPictures.TAB_Pictures->rowCount() != stored.value(0).toInt() ||
+        editor.picturesPage().TAB_Pictures->rowCount() != stored.value(0).toInt() ||
         Picture::decodeStored(stored.value(1).toByteArray()).size() != QSize(1024, 768))
         return 1;
     const qint64 storedBytes = stored.value(1).toByteArray().size();

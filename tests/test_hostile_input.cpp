@@ -4,6 +4,7 @@
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "pcb/PcbsModel.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
 #include "pcb/core/Report.h"
@@ -218,8 +219,8 @@ private slots:
         auto d = Fixture::openEditor(board);
         QVERIFY(d);
         d->TC_Tab->setCurrentIndex(1);
-        d->tabPictures.ES_PicturePath->setText(png.fileName());
-        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        d->picturesPage().ES_PicturePath->setText(png.fileName());
+        QTest::mouseClick(d->picturesPage().BTN_Add, Qt::LeftButton);
 
         QCOMPARE(Prompt::history().size(), 1);
         QCOMPARE(Prompt::history().first().kind, Prompt::Kind::Warning);

@@ -1,5 +1,6 @@
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "pcb/PicturesPage.h"
 #include "support/BoardFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
@@ -167,8 +168,8 @@ private slots:
         QStringList hints;
         for (const QString& n : names)
             hints << field(d, n)->placeholderText();
-        hints << d.tabPictures.ES_PictureLabel->placeholderText()
-              << d.tabPictures.ES_PicturePath->placeholderText();
+        hints << d.picturesPage().ES_PictureLabel->placeholderText()
+              << d.picturesPage().ES_PicturePath->placeholderText();
         QCOMPARE(hints, (QStringList{"Rom name", "Section", "CRC32", "Sig", "Label", "Path"}));
         // Showing a page again changes nothing of a field's text.
         d.tabMisc.ES_FlukeSig->setText("1A2B");

@@ -1,5 +1,6 @@
 #include "db/Identifiers.h"
 #include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/Popup.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
@@ -75,7 +76,7 @@ int pictureCount()
 QStringList listedLabels(const PcbDlg& d)
 {
     QStringList labels;
-    const QTableWidget* list = d.tabPictures.TAB_Pictures;
+    const QTableWidget* list = d.picturesPage().TAB_Pictures;
     for (int row = 0; row < list->rowCount(); ++row)
         labels << list->item(row, 0)->text();
     return labels;
@@ -99,7 +100,7 @@ void clickRow(QTableWidget* list, int row)
 void triggerRemove(PcbDlg& d)
 {
     QMenu menu;
-    d.PicturesMenu(menu);
+    d.picturesPage().PicturesMenu(menu);
     QCOMPARE(menu.actions().size(), 1);
     QCOMPARE(menu.actions().first()->text(), QString("Remove"));
     QVERIFY(menu.actions().first()->isEnabled());
@@ -110,9 +111,9 @@ void triggerRemove(PcbDlg& d)
 void choosePicture(PcbDlg& d, const QString& path, const QString& label)
 {
     Prompt::scriptFiles({path});
-    QTest::mouseClick(d.tabPictures.BTN_Select, Qt::LeftButton);
-    d.tabPictures.ES_PictureLabel->setFocus();
-    QTest::keyClicks(d.tabPictures.ES_PictureLabel, label);
+    QTest::mouseClick(d.picturesPage().BTN_Select, Qt::LeftButton);
+    d.picturesPage().ES_PictureLabel->setFocus();
+    QTest::keyClicks(d.picturesPage().ES_PictureLabel, label);
 }
 
 } // namespace
@@ -158,7 +159,7 @@ private slots:
         auto d = openEditor(board);
         QVERIFY(d);
         choosePicture(*d, path, "Top side");
-        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        QTest::mouseClick(d->picturesPage().BTN_Add, Qt::LeftButton);
 
         QCOMPARE(shownWarnings(), QStringList());
         QCOMPARE(sqlRows("select LABEL, PCB_ID from PICTURE"),
@@ -171,10 +172,10 @@ private slots:
         QVERIFY(qGreen(back.pixel(stored.width() - 2, stored.height() - 2)) > 80);
 
         QCOMPARE(listedLabels(*d), QStringList{"Top side"});
-        QCOMPARE(d->tabPictures.TAB_Pictures->selectedItems().size(), 0);
+        QCOMPARE(d->picturesPage().TAB_Pictures->selectedItems().size(), 0);
         // The fields keep their texts for the next picture.
-        QCOMPARE(d->tabPictures.ES_PicturePath->text(), path);
-        QCOMPARE(d->tabPictures.ES_PictureLabel->text(), QString("Top side"));
+        QCOMPARE(d->picturesPage().ES_PicturePath->text(), path);
+        QCOMPARE(d->picturesPage().ES_PictureLabel->text(), QString("Top side"));
     }
 
     // Pictures with a colour table, top-down BMPs and camera pictures beyond 50
@@ -209,7 +210,7 @@ private slots:
         f.close();
         auto d = openEditor(board);
         choosePicture(*d, path, "Top side");
-        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        QTest::mouseClick(d->picturesPage().BTN_Add, Qt::LeftButton);
         QCOMPARE(shownWarnings(), QStringList());
         QCOMPARE(listedLabels(*d), QStringList{"Top side"});
         const QByteArray data = sqlValue("select DATA from PICTURE").toByteArray();
@@ -237,11 +238,11 @@ private slots:
         f.write(encoded(boardImage({320, 240}), "png"));
         f.close();
         auto d = openEditor(board);
-        QCOMPARE(d->tabPictures.ES_PictureLabel->placeholderText(), QString("Label"));
-        QCOMPARE(d->tabPictures.ES_PicturePath->placeholderText(), QString("Path"));
+        QCOMPARE(d->picturesPage().ES_PictureLabel->placeholderText(), QString("Label"));
+        QCOMPARE(d->picturesPage().ES_PicturePath->placeholderText(), QString("Path"));
         Prompt::scriptFiles({path});
-        QTest::mouseClick(d->tabPictures.BTN_Select, Qt::LeftButton);
-        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        QTest::mouseClick(d->picturesPage().BTN_Select, Qt::LeftButton);
+        QTest::mouseClick(d->picturesPage().BTN_Add, Qt::LeftButton);
         QCOMPARE(sqlRows("select LABEL from PICTURE"), QStringList{""});
     }
 
@@ -252,14 +253,14 @@ private slots:
         const QString longPath = "/home/collector/photos/boards/tecmo/rygar-cpu-board-top-side.png";
         QVERIFY(longPath.size() > 60);
         Prompt::scriptFiles({longPath});
-        QTest::mouseClick(d->tabPictures.BTN_Select, Qt::LeftButton);
-        QCOMPARE(d->tabPictures.ES_PicturePath->text(), longPath);
+        QTest::mouseClick(d->picturesPage().BTN_Select, Qt::LeftButton);
+        QCOMPARE(d->picturesPage().ES_PicturePath->text(), longPath);
         QCOMPARE(Prompt::history().last().kind, Prompt::Kind::OpenFile);
         QCOMPARE(Prompt::history().last().text, QString("Choose the image file to open"));
 
         // Cancelled: the field keeps what it had.
-        QTest::mouseClick(d->tabPictures.BTN_Select, Qt::LeftButton);
-        QCOMPARE(d->tabPictures.ES_PicturePath->text(), longPath);
+        QTest::mouseClick(d->picturesPage().BTN_Select, Qt::LeftButton);
+        QCOMPARE(d->picturesPage().ES_PicturePath->text(), longPath);
         QCOMPARE(pictureCount(), 0);
     }
 
@@ -296,8 +297,8 @@ private slots:
             }
         }
         auto d = openEditor(board);
-        d->tabPictures.ES_PicturePath->setText(path);
-        QTest::mouseClick(d->tabPictures.BTN_Add, Qt::LeftButton);
+        d->picturesPage().ES_PicturePath->setText(path);
+        QTest::mouseClick(d->picturesPage().BTN_Add, Qt::LeftButton);
         QCOMPARE(pictureCount(), 0);
         QCOMPARE(shownWarnings().size(), 1);
         QVERIFY2(shownWarnings().first().contains(reason), qPrintable(shownWarnings().first()));
@@ -320,7 +321,7 @@ private slots:
         d.show();
         d.TC_Tab->setCurrentIndex(1);
         choosePicture(d, path, "Solder side");
-        QTest::mouseClick(d.tabPictures.BTN_Add, Qt::LeftButton);
+        QTest::mouseClick(d.picturesPage().BTN_Add, Qt::LeftButton);
         QCOMPARE(pictureCount(), 0);
         QCOMPARE(shownWarnings().size(), 1);
         QVERIFY(shownWarnings().first().contains("has not been saved yet"));
@@ -343,8 +344,8 @@ private slots:
         QCOMPARE(listedLabels(d), QStringList()); // not filled before the page is shown
         d.TC_Tab->setCurrentIndex(1);
         QCOMPARE(listedLabels(d), (QStringList{"Top", "Bottom"}));
-        QCOMPARE(d.tabPictures.TAB_Pictures->horizontalHeaderItem(0)->text(), QString("Label"));
-        QCOMPARE(d.tabPictures.TAB_Pictures->columnCount(), 1);
+        QCOMPARE(d.picturesPage().TAB_Pictures->horizontalHeaderItem(0)->text(), QString("Label"));
+        QCOMPARE(d.picturesPage().TAB_Pictures->columnCount(), 1);
     }
 
     void previewFitsOnce_data()
@@ -362,12 +363,12 @@ private slots:
         const qint64 board = insertBoard("Rygar");
         insertPicture(board, "Top", Picture::encodeJpeg(boardImage(stored)));
         auto d = openEditor(board);
-        QVERIFY(d->preview->image.isNull());
-        clickRow(d->tabPictures.TAB_Pictures, 0);
-        QCOMPARE(d->preview->image.size(), stored);
+        QVERIFY(d->picturesPage().preview()->image.isNull());
+        clickRow(d->picturesPage().TAB_Pictures, 0);
+        QCOMPARE(d->picturesPage().preview()->image.size(), stored);
 
-        const QImage painted = d->preview->grab().toImage();
-        QCOMPARE(d->preview->image.size(), shown);
+        const QImage painted = d->picturesPage().preview()->grab().toImage();
+        QCOMPARE(d->picturesPage().preview()->image.size(), shown);
         QVERIFY(qRed(painted.pixel(1, 1)) > 180);
         QCOMPARE(QColor(painted.pixel(shown.width() + 2, shown.height() - 5)), QColor(Qt::white));
         QCOMPARE(QColor(painted.pixel(shown.width() - 5, shown.height() + 2)), QColor(Qt::white));
@@ -378,10 +379,10 @@ private slots:
         const qint64 board = insertBoard("Rygar");
         insertPicture(board, "Not a JPEG", "these bytes are no picture");
         auto d = openEditor(board);
-        const QImage blank = d->preview->grab().toImage();
-        clickRow(d->tabPictures.TAB_Pictures, 0);
-        QVERIFY(d->preview->image.isNull());
-        const QImage painted = d->preview->grab().toImage();
+        const QImage blank = d->picturesPage().preview()->grab().toImage();
+        clickRow(d->picturesPage().TAB_Pictures, 0);
+        QVERIFY(d->picturesPage().preview()->image.isNull());
+        const QImage painted = d->picturesPage().preview()->grab().toImage();
         QCOMPARE(painted, blank);
         // "Preview not available!" in black at the top-left, white elsewhere.
         int dark = 0;
@@ -399,16 +400,16 @@ private slots:
         insertPicture(board, "Top", jpeg);
         const qint64 bottom = insertPicture(board, "Bottom", jpeg);
         auto d = openEditor(board);
-        clickRow(d->tabPictures.TAB_Pictures, 1);
-        d->preview->grab();
-        QCOMPARE(d->preview->image.size(), QSize(250, 187));
+        clickRow(d->picturesPage().TAB_Pictures, 1);
+        d->picturesPage().preview()->grab();
+        QCOMPARE(d->picturesPage().preview()->image.size(), QSize(250, 187));
         triggerRemove(*d);
         QCOMPARE(sqlValue("select count(*) from PICTURE where ID = ?", {bottom}).toInt(), 0);
         QCOMPARE(listedLabels(*d), QStringList{"Top"});
-        QCOMPARE(d->tabPictures.TAB_Pictures->selectedItems().size(), 0);
+        QCOMPARE(d->picturesPage().TAB_Pictures->selectedItems().size(), 0);
         // The preview keeps the removed picture until another row is clicked.
-        QVERIFY(!d->preview->image.isNull());
-        QCOMPARE(d->preview->image.size(), QSize(250, 187));
+        QVERIFY(!d->picturesPage().preview()->image.isNull());
+        QCOMPARE(d->picturesPage().preview()->image.size(), QSize(250, 187));
     }
 
     void removeWithoutSelectionDeletesNothing()
@@ -445,7 +446,7 @@ private slots:
             dlg.reject();
         });
         // A double-click is a click followed by the double-click event.
-        QTableWidget* list = d->tabPictures.TAB_Pictures;
+        QTableWidget* list = d->picturesPage().TAB_Pictures;
         const QPoint at = list->visualItemRect(list->item(0, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

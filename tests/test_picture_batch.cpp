@@ -1,9 +1,11 @@
 #include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/core/PictureBatch.h"
 #include "pcb/core/PictureCodec.h"
 #include "support/BoardFixtures.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/TextField.h"
 
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,10 +130,10 @@ private slots:
         const QString front = writePicture(dir, "front.jpg", {4000, 3000});
         const QString notes = writeText(dir, "notes.jpg");
         const QString back = writePicture(dir, "solder side.png", {800, 600});
-        dropFiles(d->tabPictures.TAB_Pictures->viewport(), {front, notes, back});
+        dropFiles(d->picturesPage().TAB_Pictures->viewport(), {front, notes, back});
 
         QCOMPARE(storedLabels(board), (QStringList{"front", "solder side"}));
-        QCOMPARE(d->tabPictures.TAB_Pictures->rowCount(), 2);
+        QCOMPARE(d->picturesPage().TAB_Pictures->rowCount(), 2);
         const QStringList warnings = shownWarnings();
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.first().contains(notes));
@@ -143,7 +146,7 @@ private slots:
         QVERIFY(qAbs(QColor(stored.pixel(900, 384)).red() - 220) < 20);
 
         // Dropped on the page itself, beside the list, too.
-        dropFiles(d->tabPictures.page, {back});
+        dropFiles(d->picturesPage().page, {back});
         QCOMPARE(storedLabels(board).size(), 3);
     }
 
@@ -155,9 +158,9 @@ private slots:
         const qint64 board = aBoard();
         auto d = picturesPage(board);
         QVERIFY(d);
-        d->tabPictures.ES_PictureLabel->setText("CPU board");
-        dropFiles(d->tabPictures.page, {writePicture(dir, "a.jpg", {640, 480})});
-        dropFiles(d->tabPictures.page,
+        d->picturesPage().ES_PictureLabel->setText("CPU board");
+        dropFiles(d->picturesPage().page, {writePicture(dir, "a.jpg", {640, 480})});
+        dropFiles(d->picturesPage().page,
                   {writePicture(dir, "b.jpg", {640, 480}), writePicture(dir, "c.jpg", {64, 48})});
         QCOMPARE(storedLabels(board), (QStringList{"CPU board", "b", "c"}));
         QVERIFY(shownWarnings().isEmpty());
@@ -176,16 +179,16 @@ private slots:
         for (int i = 0; i < 12; ++i)
             many << writePicture(dir, QString("shot%1.jpg").arg(i, 2, 10, QChar('0')), {1600, 1200});
         Prompt::scriptFiles({many.join("\n")});
-        QTest::mouseClick(d->tabPictures.BTN_Select, Qt::LeftButton);
+        QTest::mouseClick(d->picturesPage().BTN_Select, Qt::LeftButton);
         QStringList expected;
         for (int i = 0; i < 12; ++i)
             expected << QString("shot%1").arg(i, 2, 10, QChar('0'));
         QCOMPARE(storedLabels(board), expected);
-        QVERIFY(d->tabPictures.ES_PicturePath->text().isEmpty());
+        QVERIFY(d->picturesPage().ES_PicturePath->text().isEmpty());
 
         Prompt::scriptFiles({many.first()});
-        QTest::mouseClick(d->tabPictures.BTN_Select, Qt::LeftButton);
-        QCOMPARE(d->tabPictures.ES_PicturePath->text(), many.first());
+        QTest::mouseClick(d->picturesPage().BTN_Select, Qt::LeftButton);
+        QCOMPARE(d->picturesPage().ES_PicturePath->text(), many.first());
         QCOMPARE(storedLabels(board).size(), 12);
     }
 
@@ -198,9 +201,9 @@ private slots:
         QVERIFY(d);
         QVERIFY(showActive(*d));
         QApplication::clipboard()->setImage(twoColours({2000, 1000}));
-        d->tabPictures.TAB_Pictures->setFocus();
+        d->picturesPage().TAB_Pictures->setFocus();
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        QTest::keyClick(d->tabPictures.TAB_Pictures, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(d->picturesPage().TAB_Pictures, Qt::Key_V, Qt::ControlModifier);
         const QStringList labels = storedLabels(board);
         QCOMPARE(labels.size(), 1);
         QVERIFY(labels.first().startsWith("Pasted "));
@@ -211,10 +214,41 @@ private slots:
 
         // In the label field, Ctrl+V pastes text as ever.
         QApplication::clipboard()->setText("Label text");
-        d->tabPictures.ES_PictureLabel->setFocus();
-        QTest::keyClick(d->tabPictures.ES_PictureLabel, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(d->tabPictures.ES_PictureLabel->text(), QString("Label text"));
+        d->picturesPage().ES_PictureLabel->setFocus();
+        QTest::keyClick(d->picturesPage().ES_PictureLabel, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d->picturesPage().ES_PictureLabel->text(), QString("Label text"));
         QCOMPARE(storedLabels(board).size(), 1);
+    }
+
+    // The batch runs under the program's progress window, counting the files; Cancel
+    // pressed there keeps what was stored before it and adds nothing more.
+    void progressWindowCountsAndCancels()
+    {
+        TestDatabase db;
+        QTemporaryDir dir;
+        const qint64 board = aBoard();
+        auto d = picturesPage(board);
+        QVERIFY(d);
+        QStringList paths;
+        for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.jpg"})
+            paths << writePicture(dir, name, {320, 240});
+        QStringList seen;
+        ProgressRun::setObserver([&](QProgressDialog& progress) {
+            seen << QString("%1 %2 %3/%4")
+                        .arg(progress.windowTitle(), progress.labelText())
+                        .arg(progress.value())
+                        .arg(progress.maximum());
+            // At the step after the second picture was stored.
+            if (progress.value() == 2)
+                QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        dropFiles(d->picturesPage().page, paths);
+        ProgressRun::setObserver({});
+        QCOMPARE(seen, (QStringList{"VESK Adding pictures… 0/4", "VESK Adding pictures… 0/4",
+                                    "VESK Adding pictures… 1/4", "VESK Adding pictures… 2/4"}));
+        QCOMPARE(storedLabels(board), (QStringList{"a", "b"}));
+        QCOMPARE(d->picturesPage().TAB_Pictures->rowCount(), 2);
+        QCOMPARE(shownWarnings(), QStringList());
     }
 
     // A board not saved yet takes no pictures: one box names every refused file.
@@ -226,7 +260,7 @@ private slots:
         d.TC_Tab->setCurrentIndex(1);
         const QString a = writePicture(dir, "a.jpg", {64, 48});
         const QString b = writePicture(dir, "b.png", {64, 48});
-        dropFiles(d.tabPictures.page, {a, b});
+        dropFiles(d.picturesPage().page, {a, b});
         QCOMPARE(sqlValue("select count(*) from PICTURE").toInt(), 0);
         const QStringList warnings = shownWarnings();
         QCOMPARE(warnings.size(), 1);

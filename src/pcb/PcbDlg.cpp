@@ -4,7 +4,7 @@
 #include "db/Identifiers.h"
 #include "images/MyImages.h"
 #include "lists/core/GameChoices.h"
-#include "pcb/PreviewCtrl.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/core/FaultSet.h"
 #include "ui/DateField.h"
 #include "ui/DropList.h"
@@ -38,13 +38,8 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     TC_AnalysisAction->setHeaderHidden(true);
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_Tab->addTab(TC_AnalysisAction, tr("Analysis && Action"));
-    auto* picturesPage = new QWidget;
-    picturesPage->setObjectName("picturesPage");
-    tabPictures.setupTabPicturesLayout(picturesPage);
-    TC_Tab->addTab(picturesPage, tr("Pictures"));
-    preview = new PreviewCtrl(picturesPage);
-    preview->setObjectName("preview");
-    Layout::place(WithTabPicturesLayout::kSize, {preview, Layout::rw(0, 250), Layout::bh(0, 200)});
+    m_pictures = new PicturesPage([this] { return E_PcbId->value(); });
+    TC_Tab->addTab(m_pictures, tr("Pictures"));
     auto* miscPage = new QWidget;
     miscPage->setObjectName("miscPage");
     tabMisc.setupTabMiscLayout(miscPage);
@@ -59,8 +54,6 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
         setTreeRootVisible(false);
         TC_AnalysisAction->setEnabled(false);
         for (QWidget* c : tabMisc.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            ShowHint(c);
-        for (QWidget* c : tabPictures.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             ShowHint(c);
     } else if (m_editorMode == 1) {
         setWindowTitle(tr("Edit PCB"));
@@ -83,7 +76,8 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
          {TABLE_GAME, TABLE_PCB_TYPE, TABLE_PCB_STATE, TABLE_LOCATION, TABLE_ORIGIN, TABLE_PINOUT})
         LoadList(t);
 
-    SetupPicturesPage();
+    for (QWidget* c : m_pictures->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ShowHint(c);
     SetupMiscPage();
 
     connect(TC_AnalysisAction, &QTreeWidget::customContextMenuRequested, this, &PcbDlg::openTreeMenu);
@@ -219,8 +213,8 @@ void PcbDlg::TabChanged()
         }
     };
     if (index == 1) {
-        refreshHints(tabPictures.page);
-        LoadPictures();
+        refreshHints(m_pictures);
+        m_pictures->LoadPictures();
     } else if (index == 2) {
         refreshHints(tabMisc.page);
     }

@@ -12,7 +12,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
-class PreviewCtrl;
+class PicturesPage;
 
 // The editor of one board: its main fields, its fault check boxes and three pages
 // (the tree of analyses and actions, the pictures, the miscellaneous data). The board
@@ -39,10 +39,10 @@ public:
 
     int editorMode() const { return m_editorMode; }
     ColumnMap& columnMap() { return m_columnMap; }
+    // The Pictures page, a class of its own.
+    PicturesPage& picturesPage() const { return *m_pictures; }
 
-    WithTabPicturesLayout tabPictures;
     WithTabMiscLayout tabMisc;
-    PreviewCtrl* preview = nullptr;
     FaultOptions faultOptions;
     FaultOptions originFaultOptions;
     bool canLink = false;
@@ -70,27 +70,8 @@ public:
     int treePosition(const QTreeWidgetItem* node) const;
     QTreeWidgetItem* treeNode(int position) const;
 
-    // The Pictures and Miscellaneous pages.
-    void SetupPicturesPage();
+    // The Miscellaneous page.
     void SetupMiscPage();
-    void SetupPictureBatch();
-    // Inserts one picture row for this board; false with the database's words.
-    bool StorePicture(const QVariant& label, const QByteArray& jpeg, QString* error);
-    // Why a board not stored yet takes no pictures.
-    static QString unsavedBoardMessage();
-    void LoadPictures();
-    void SelectPictureFile();
-    void AddPicture();
-    // Several pictures at once (dropped, chosen together in "…"), each labelled with its
-    // file name unless a single one comes with a typed label; the refused ones are named
-    // in one box. Decoding runs beside the window, which shows the progress.
-    void AddPictureFiles(const QStringList& paths);
-    // Ctrl+V on the Pictures page: a copied picture, or copied picture files.
-    void PastePicture();
-    void ShowPreview();
-    void ShowPopup();
-    void PicturesMenu(QMenu& menu);
-    void RemovePicture();
     // Fills the signature fields from a dump file and says what the catalogue knows of it.
     void ReadDump();
     void ShowHint(QWidget* control);
@@ -101,11 +82,10 @@ public:
 private:
     int boardId() const;
     void openTreeMenu(const QPoint& pos);
-    void openPicturesMenu(const QPoint& pos);
-    QVariant pictureCursorId() const;
     void insertEntry(int pcbId, int actionType, int parent);
 
     ColumnMap m_columnMap;
+    PicturesPage* m_pictures = nullptr;
     int m_editorMode;
     std::vector<QTreeWidgetItem*> m_treeNodes;
 };

@@ -1,5 +1,6 @@
 #include "pcb/PcbDlg.h"
 
+#include "pcb/PicturesPage.h"
 #include "rom/MemberChoiceDlg.h"
 #include "rom/ReadDump.h"
 #include "ui/Prompt.h"
@@ -26,8 +27,8 @@ std::array<HintField, 6> hintFields(const PcbDlg& d)
         {d.tabMisc.ES_FlukeSection, PcbDlg::tr("Section")},
         {d.tabMisc.ES_FlukeCrc32, PcbDlg::tr("CRC32")},
         {d.tabMisc.ES_FlukeSig, PcbDlg::tr("Sig")},
-        {d.tabPictures.ES_PictureLabel, PcbDlg::tr("Label")},
-        {d.tabPictures.ES_PicturePath, PcbDlg::tr("Path")},
+        {d.picturesPage().ES_PictureLabel, PcbDlg::tr("Label")},
+        {d.picturesPage().ES_PicturePath, PcbDlg::tr("Path")},
     }};
 }
 

@@ -122,7 +122,7 @@ Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& wor
     Task task(work, total);
     task.m_window = &dialog;
     QObject::connect(&dialog, &QProgressDialog::canceled, &task, &Task::cancel);
-    QObject::connect(&task, &Task::progressed, &dialog, [&](qint64 done, qint64 all) {
+    const auto show = [&](qint64 done, qint64 all) {
         if (task.m_cancel)
             return;
         // QProgressDialog counts in int; the bar only needs the proportion.
@@ -131,14 +131,15 @@ Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& wor
             dialog.setMaximum(int(all / scale));
         dialog.setValue(all > 0 ? int(std::min(done, all) / scale) : 0);
         dialog.setLabelText(shownLabel(done));
-    });
+    };
+    QObject::connect(&task, &Task::progressed, &dialog, show);
     QEventLoop loop;
     Outcome outcome = Outcome::Done;
     QObject::connect(&task, &Task::finished, &loop, [&](Outcome o) {
         outcome = o;
         loop.quit();
     });
-    dialog.setValue(0);
+    show(0, total);
     if (g_observer) {
         dialog.show();
         g_observer(dialog);

@@ -3,6 +3,7 @@
 #include "pcb/ActionDlg.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
+#include "pcb/PicturesPage.h"
 #include "support/BoardFixtures.h"
 #include "ui/IntField.h"
 
@@ -62,9 +63,9 @@ static RegisterShot pcbShots("pcb", [](const QString& out) {
         editor.CreateFaultOptions();
         editor.LoadTree(int(s));
         files << grabWindow(editor, out, "pcb_editor_tree");
-        editor.tabPictures.TAB_Pictures->setRowCount(2);
-        editor.tabPictures.TAB_Pictures->setItem(0, 0, new QTableWidgetItem("Top side"));
-        editor.tabPictures.TAB_Pictures->setItem(1, 0, new QTableWidgetItem("B board"));
+        editor.picturesPage().TAB_Pictures->setRowCount(2);
+        editor.picturesPage().TAB_Pictures->setItem(0, 0, new QTableWidgetItem("Top side"));
+        editor.picturesPage().TAB_Pictures->setItem(1, 0, new QTableWidgetItem("B board"));
         editor.TC_Tab->setCurrentIndex(1);
         files << grabWindow(editor, out, "pcb_editor_pictures");
         editor.TC_Tab->setCurrentIndex(2);

@@ -2,6 +2,7 @@
 
 #include "db/Identifiers.h"
 #include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 #include "pcb/Popup.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
@@ -148,10 +149,10 @@ static RegisterShot picturesShots("pictures", [](const QString& out) {
     dlg.LoadTree(int(pcbId));
     dlg.show();
     dlg.TC_Tab->setCurrentIndex(1);
-    QTableWidget* list = dlg.tabPictures.TAB_Pictures;
+    QTableWidget* list = dlg.picturesPage().TAB_Pictures;
     list->setCurrentCell(0, 0);
-    dlg.ShowPreview();
-    dlg.tabPictures.ES_PicturePath->setText("/home/collector/photos/rygar-solder-side.jpg");
+    dlg.picturesPage().ShowPreview();
+    dlg.picturesPage().ES_PicturePath->setText("/home/collector/photos/rygar-solder-side.jpg");
     files << grabWindow(dlg, out, "pcb_pictures");
 
     dlg.TC_Tab->setCurrentIndex(2);

@@ -1,9 +1,10 @@
-#include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 
 #include "db/Identifiers.h"
 #include "pcb/core/PictureBatch.h"
 #include "pcb/core/PictureCodec.h"
 #include "ui/IntField.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/TextField.h"
 
@@ -12,18 +13,12 @@
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QMimeData>
-#include <QProgressDialog>
-#include <QSemaphore>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QThread>
 #include <QUrl>
-#include <atomic>
-#include <memory>
 
 namespace {
 
@@ -41,7 +36,7 @@ QStringList localFiles(const QMimeData* mime)
 class PictureDrops : public QObject
 {
 public:
-    PictureDrops(PcbDlg* editor, QWidget* target) : QObject(target), m_editor(editor)
+    PictureDrops(PicturesPage* editor, QWidget* target) : QObject(target), m_editor(editor)
     {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
@@ -75,42 +70,35 @@ public:
     }
 
 private:
-    PcbDlg* m_editor;
-};
-
-struct Outcome
-{
-    QString label;
-    Picture::Prepared picture;
-    QString path;
+    PicturesPage* m_editor;
 };
 
 } // namespace
 
-void PcbDlg::SetupPictureBatch()
+void PicturesPage::setupBatch()
 {
-    new PictureDrops(this, tabPictures.page);
-    new PictureDrops(this, tabPictures.TAB_Pictures->viewport());
+    new PictureDrops(this, this);
+    new PictureDrops(this, TAB_Pictures->viewport());
     // The text fields keep their own Ctrl+V: a focused line edit takes the key first.
-    auto* paste = new QShortcut(QKeySequence::Paste, tabPictures.page);
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
     paste->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(paste, &QShortcut::activated, this, &PcbDlg::PastePicture);
+    connect(paste, &QShortcut::activated, this, &PicturesPage::PastePicture);
 }
 
-QString PcbDlg::unsavedBoardMessage()
+QString PicturesPage::unsavedBoardMessage()
 {
     return tr("This board has not been saved yet, so a picture cannot be attached to it.\n"
               "Press \"OK\" to save the board, then open it again to add pictures.");
 }
 
-bool PcbDlg::StorePicture(const QVariant& label, const QByteArray& jpeg, QString* error)
+bool PicturesPage::StorePicture(const QVariant& label, const QByteArray& jpeg, QString* error)
 {
     QSqlQuery q;
     q.prepare(QString("insert into %1 (%2, %3, %4) values (?, ?, ?)")
                   .arg(Sql::PICTURE, Sql::LABEL, Sql::DATA, Sql::PCB_ID));
     q.addBindValue(label);
     q.addBindValue(jpeg);
-    q.addBindValue(E_PcbId->value());
+    q.addBindValue(m_boardId());
     if (q.exec())
         return true;
     if (error)
@@ -118,69 +106,41 @@ bool PcbDlg::StorePicture(const QVariant& label, const QByteArray& jpeg, QString
     return false;
 }
 
-void PcbDlg::AddPictureFiles(const QStringList& paths)
+void PicturesPage::AddPictureFiles(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    if (E_PcbId->value().isNull()) {
+    if (m_boardId().isNull()) {
         Prompt::warning(unsavedBoardMessage() + "\n\n" + tr("Not added:") + "\n" + paths.join("\n"));
         return;
     }
-    const QString typed = tabPictures.ES_PictureLabel->text();
+    const QString typed = ES_PictureLabel->text();
     const bool oneWithLabel = paths.size() == 1 && !typed.isEmpty();
 
-    QProgressDialog progress(tr("Adding pictures…"), tr("Cancel"), 0, int(paths.size()), this);
-    progress.setWindowTitle(Prompt::title());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    progress.setValue(0);
-
-    // The files are decoded beside the window, one ahead of the one being stored, so
-    // that memory holds at most two reduced pictures whatever the number of files.
-    auto cancelled = std::make_shared<std::atomic_bool>(false);
-    auto room = std::make_shared<QSemaphore>(2);
+    // The files are decoded beside the window; each is stored on the window's thread,
+    // whose connection it is, while the decoding waits: memory holds one reduced
+    // picture at a time whatever the number of files.
     QStringList refused;
-    int done = 0;
-    // What the stored results go into; they outlive the worker, which is waited for.
-    QStringList* refusedList = &refused;
-    int* stored = &done;
-    QProgressDialog* shown = &progress;
-    QEventLoop loop;
-    QThread* worker = QThread::create([=, this] {
-        for (const QString& path : paths) {
-            room->acquire();
-            if (*cancelled)
+    ProgressRun::run(window(), tr("Adding pictures…"), paths.size(), [&](const ProgressRun::Report& report) {
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!report(i))
                 return;
-            auto outcome = std::make_shared<Outcome>();
-            outcome->path = path;
-            outcome->label = oneWithLabel ? typed : PictureBatch::labelFor(path);
-            outcome->picture = Picture::prepareFile(path);
+            const QString& path = paths[i];
+            const Picture::Prepared picture = Picture::prepareFile(path);
+            const QString label = oneWithLabel ? typed : PictureBatch::labelFor(path);
             QMetaObject::invokeMethod(
                 this,
-                [=, this] {
+                [&] {
                     QString error;
-                    if (!outcome->picture.ok())
-                        *refusedList << outcome->picture.error;
-                    else if (!StorePicture(outcome->label, outcome->picture.jpeg, &error))
-                        *refusedList << tr("'%1' could not be stored: %2").arg(outcome->path, error);
-                    shown->setValue(++*stored);
-                    room->release();
+                    if (!picture.ok())
+                        refused << picture.error;
+                    else if (!StorePicture(label, picture.jpeg, &error))
+                        refused << tr("'%1' could not be stored: %2").arg(path, error);
                 },
-                Qt::QueuedConnection);
+                Qt::BlockingQueuedConnection);
         }
+        report(paths.size());
     });
-    connect(&progress, &QProgressDialog::canceled, this, [cancelled, room] {
-        *cancelled = true;
-        room->release(2);
-    });
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    // Pictures prepared before Cancel still arrive in the queue; take them in.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    progress.reset();
 
     LoadPictures();
     if (!refused.isEmpty())
@@ -188,7 +148,7 @@ void PcbDlg::AddPictureFiles(const QStringList& paths)
                         refused.join("\n\n"));
 }
 
-void PcbDlg::PastePicture()
+void PicturesPage::PastePicture()
 {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     const QStringList files = localFiles(mime);
@@ -198,7 +158,7 @@ void PcbDlg::PastePicture()
     }
     if (!mime || !mime->hasImage())
         return;
-    if (E_PcbId->value().isNull()) {
+    if (m_boardId().isNull()) {
         Prompt::warning(unsavedBoardMessage());
         return;
     }

@@ -1,4 +1,4 @@
-#include "pcb/PcbDlg.h"
+#include "pcb/PicturesPage.h"
 
 #include "db/Identifiers.h"
 #include "pcb/Popup.h"
@@ -48,38 +48,41 @@ private:
 
 } // namespace
 
-void PcbDlg::SetupPicturesPage()
+PicturesPage::PicturesPage(std::function<QVariant()> boardId, QWidget* parent)
+    : QWidget(parent), m_boardId(std::move(boardId))
 {
-    WithTabPicturesLayout& p = tabPictures;
-    new KeepBottomRight(preview, QSize(250, 200));
-    p.ES_PicturePath->setTypedLimit(20);
-    p.ES_PictureLabel->setTypedLimit(20);
-    for (QWidget* c : p.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        ShowHint(c);
+    setObjectName("picturesPage");
+    setupTabPicturesLayout(this);
+    m_preview = new PreviewCtrl(this);
+    m_preview->setObjectName("preview");
+    Layout::place(WithTabPicturesLayout::kSize, {m_preview, Layout::rw(0, 250), Layout::bh(0, 200)});
+    new KeepBottomRight(m_preview, QSize(250, 200));
+    ES_PicturePath->setTypedLimit(20);
+    ES_PictureLabel->setTypedLimit(20);
 
-    p.TAB_Pictures->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(p.TAB_Pictures, &QTableWidget::customContextMenuRequested, this, &PcbDlg::openPicturesMenu);
-    connect(p.TAB_Pictures, &QTableWidget::cellClicked, this, &PcbDlg::ShowPreview);
-    connect(p.TAB_Pictures, &QTableWidget::cellDoubleClicked, this, &PcbDlg::ShowPopup);
-    connect(p.BTN_Select, &QPushButton::clicked, this, &PcbDlg::SelectPictureFile);
-    connect(p.BTN_Add, &QPushButton::clicked, this, &PcbDlg::AddPicture);
+    TAB_Pictures->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TAB_Pictures, &QTableWidget::customContextMenuRequested, this, &PicturesPage::openPicturesMenu);
+    connect(TAB_Pictures, &QTableWidget::cellClicked, this, &PicturesPage::ShowPreview);
+    connect(TAB_Pictures, &QTableWidget::cellDoubleClicked, this, &PicturesPage::ShowPopup);
+    connect(BTN_Select, &QPushButton::clicked, this, &PicturesPage::SelectPictureFile);
+    connect(BTN_Add, &QPushButton::clicked, this, &PicturesPage::AddPicture);
     // "Add" in the page must not trigger the editor's default button "OK".
-    p.BTN_Add->setAutoDefault(false);
-    p.BTN_Select->setAutoDefault(false);
-    SetupPictureBatch();
+    BTN_Add->setAutoDefault(false);
+    BTN_Select->setAutoDefault(false);
+    setupBatch();
 }
 
 // The list shows LABEL; the row's hidden key ID rides in the item's user role.
-void PcbDlg::LoadPictures()
+void PicturesPage::LoadPictures()
 {
-    QTableWidget* list = tabPictures.TAB_Pictures;
+    QTableWidget* list = TAB_Pictures;
     list->clearContents();
     list->setRowCount(0);
     // DATA is never read for the list: a board's pictures may be many megabytes.
     QSqlQuery q;
     q.prepare(
         QString("select %1, %2 from %3 where %4 = ?").arg(Sql::ID, Sql::LABEL, Sql::PICTURE, Sql::PCB_ID));
-    q.addBindValue(E_PcbId->value());
+    q.addBindValue(m_boardId());
     q.exec();
     // Rows are added at once rather than one insert each: a board may have hundreds.
     std::vector<QTableWidgetItem*> items;
@@ -95,71 +98,71 @@ void PcbDlg::LoadPictures()
     list->clearSelection();
 }
 
-QVariant PcbDlg::pictureCursorId() const
+QVariant PicturesPage::pictureCursorId() const
 {
-    const QTableWidget* list = tabPictures.TAB_Pictures;
+    const QTableWidget* list = TAB_Pictures;
     const QTableWidgetItem* item = list->currentRow() >= 0 ? list->item(list->currentRow(), 0) : nullptr;
     if (!item || !item->isSelected())
         return QVariant(QMetaType(QMetaType::Int));
     return item->data(Qt::UserRole);
 }
 
-void PcbDlg::SelectPictureFile()
+void PicturesPage::SelectPictureFile()
 {
     // One file goes into the path field for "Add"; several are added at once.
-    const QStringList paths = Prompt::openFileNames(this, tr("Choose the image file to open"),
+    const QStringList paths = Prompt::openFileNames(window(), tr("Choose the image file to open"),
                                                     tr("Image file") + " (*.bmp *.png *.jpg *.jpeg)");
     if (paths.size() == 1)
-        tabPictures.ES_PicturePath->setText(paths.first());
+        ES_PicturePath->setText(paths.first());
     else if (paths.size() > 1)
         AddPictureFiles(paths);
 }
 
-void PcbDlg::AddPicture()
+void PicturesPage::AddPicture()
 {
-    const QVariant pcbId = E_PcbId->value();
+    const QVariant pcbId = m_boardId();
     if (pcbId.isNull()) {
         Prompt::warning(unsavedBoardMessage());
         return;
     }
-    const QString path = tabPictures.ES_PicturePath->text();
+    const QString path = ES_PicturePath->text();
     const Picture::Prepared picture = Picture::prepareFile(path);
     if (!picture.ok()) {
         Prompt::warning(picture.error + "\n" + tr("No picture was added."));
         return;
     }
     QString error;
-    if (!StorePicture(tabPictures.ES_PictureLabel->value(), picture.jpeg, &error))
+    if (!StorePicture(ES_PictureLabel->value(), picture.jpeg, &error))
         Prompt::warning(tr("The picture could not be stored:") + "\n" + error);
     LoadPictures();
 }
 
-void PcbDlg::ShowPreview()
+void PicturesPage::ShowPreview()
 {
-    preview->LoadPicture(pictureCursorId());
-    preview->update();
+    m_preview->LoadPicture(pictureCursorId());
+    m_preview->update();
 }
 
-void PcbDlg::ShowPopup()
+void PicturesPage::ShowPopup()
 {
-    Popup popup(pictureCursorId(), this);
+    Popup popup(pictureCursorId(), window());
     runModal(popup);
 }
 
-void PcbDlg::openPicturesMenu(const QPoint& pos)
+void PicturesPage::openPicturesMenu(const QPoint& pos)
 {
     QMenu menu(this);
     PicturesMenu(menu);
-    menu.exec(tabPictures.TAB_Pictures->viewport()->mapToGlobal(pos));
+    menu.exec(TAB_Pictures->viewport()->mapToGlobal(pos));
 }
 
-void PcbDlg::PicturesMenu(QMenu& menu)
+void PicturesPage::PicturesMenu(QMenu& menu)
 {
     QAction* remove = menu.addAction(tr("Remove"));
-    connect(remove, &QAction::triggered, this, &PcbDlg::RemovePicture);
+    connect(remove, &QAction::triggered, this, &PicturesPage::RemovePicture);
 }
 
-void PcbDlg::RemovePicture()
+void PicturesPage::RemovePicture()
 {
     QSqlQuery q;
     q.prepare(QString("delete from %1 where %2 = ?").arg(Sql::PICTURE, Sql::ID));
