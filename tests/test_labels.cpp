@@ -13,6 +13,7 @@
 #include "ui/ColumnMap.h"
 #include "ui/DropList.h"
 #include "ui/IntField.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 #include "ui/ScanCatcher.h"
@@ -27,6 +28,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -303,6 +305,45 @@ private slots:
         }
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // The sheets are drawn under the program's progress window, which counts the
+    // labels; Cancel pressed there writes no file, says nothing and keeps the dialog.
+    void progressWindowCountsAndCancels()
+    {
+        TestDatabase db;
+        QTemporaryDir out;
+        const std::vector<qint64> ids = makeBoards(250);
+        const QString pdf = out.filePath("labels.pdf");
+        QStringList seen;
+        int cancelAt = 100;
+        ProgressRun::setObserver([&](QProgressDialog& progress) {
+            seen << QString("%1 %2 %3/%4")
+                        .arg(progress.windowTitle(), progress.labelText())
+                        .arg(progress.value())
+                        .arg(progress.maximum());
+            if (progress.value() == cancelAt)
+                QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        LabelsDlg dlg(ids);
+        dlg.show();
+        Prompt::scriptFiles({pdf});
+        QTest::mouseClick(dlg.ok, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList{"VESK Drawing the labels… 0/250", "VESK Drawing the labels… 0/250",
+                                    "VESK Drawing the labels… 100/250"}));
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(Prompt::history().size(), 1); // the file selector only
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+
+        seen.clear();
+        cancelAt = -1;
+        Prompt::scriptFiles({pdf});
+        QTest::mouseClick(dlg.ok, Qt::LeftButton);
+        ProgressRun::setObserver({});
+        QCOMPARE(seen.size(), 4); // before the work, then at labels 0, 100 and 200
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!pdfWords(pdf).empty());
     }
 
     // Both menus offer labels: the board list for the boards it shows, Tools for all.

@@ -2,6 +2,7 @@
 
 #include "ui/DropList.h"
 #include "ui/Layout.h"
+#include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
 
 #include <QCheckBox>
@@ -185,8 +186,17 @@ bool LabelsDlg::SavePdf()
     const QString path = Prompt::saveFileName(this, tr("Save labels"), proposed, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return false;
+    // 10,000 labels take seconds: they are drawn beside the window, which shows how far.
     QString error;
-    if (!LabelPrint::save(path, m_labels, options(), &error)) {
+    bool written = false;
+    const LabelOptions o = options();
+    const ProgressRun::Outcome outcome = ProgressRun::run(
+        this, tr("Drawing the labels…"), qint64(m_labels.size()), [&](const ProgressRun::Report& report) {
+            written = LabelPrint::save(path, m_labels, o, &error, report);
+        });
+    if (outcome == ProgressRun::Outcome::Cancelled)
+        return false;
+    if (!written) {
         Prompt::warning(tr("The labels couldn't be written to '%1':").arg(path) + "\n" + error);
         return false;
     }

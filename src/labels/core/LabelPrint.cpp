@@ -281,7 +281,8 @@ QImage preview(const std::vector<LabelContent>& labels, const LabelOptions& opti
     return image;
 }
 
-bool write(QIODevice* device, const std::vector<LabelContent>& labels, const LabelOptions& options)
+bool write(QIODevice* device, const std::vector<LabelContent>& labels, const LabelOptions& options,
+           const Progress& progress)
 {
     const LabelSheet& sheet = options.sheet;
     QPdfWriter writer(device);
@@ -297,6 +298,8 @@ bool write(QIODevice* device, const std::vector<LabelContent>& labels, const Lab
     const int perPage = sheet.labelsPerPage();
     int slot = std::clamp(options.firstLabel, 0, perPage - 1);
     for (size_t i = 0; i < labels.size(); ++i, ++slot) {
+        if (progress && i % 100 == 0 && !progress(qint64(i), qint64(labels.size())))
+            return false;
         if (slot == perPage) {
             slot = 0;
             if (!writer.newPage())
@@ -311,13 +314,13 @@ bool write(QIODevice* device, const std::vector<LabelContent>& labels, const Lab
 }
 
 bool save(const QString& path, const std::vector<LabelContent>& labels, const LabelOptions& options,
-          QString* error)
+          QString* error, const Progress& progress)
 {
     // Made in memory first: the writer's own buffered writes would hide a short write.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    if (!write(&buffer, labels, options)) {
+    if (!write(&buffer, labels, options, progress)) {
         if (error)
             *error = QObject::tr("The PDF could not be made.");
         return false;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -49,12 +50,16 @@ void paintLabel(QPainter& painter, const QRectF& rect, double pxPerMm, const Lab
 // The first page as it will print, `pxPerMm` pixels to the millimetre, on white.
 QImage preview(const std::vector<LabelContent>& labels, const LabelOptions& options, double pxPerMm);
 
-// The whole PDF into `device`.
-bool write(QIODevice* device, const std::vector<LabelContent>& labels, const LabelOptions& options);
+// Told the labels drawn of how many as the PDF is made; false stops it.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// The whole PDF into `device`; false when it failed or `progress` stopped it.
+bool write(QIODevice* device, const std::vector<LabelContent>& labels, const LabelOptions& options,
+           const Progress& progress = {});
 
 // Writes the PDF to `path` in one step: a failed write leaves no file behind and an
 // existing file of that name as it was.
 bool save(const QString& path, const std::vector<LabelContent>& labels, const LabelOptions& options,
-          QString* error = nullptr);
+          QString* error = nullptr, const Progress& progress = {});
 
 } // namespace LabelPrint
