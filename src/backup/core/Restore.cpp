@@ -91,12 +91,8 @@ Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)
         QFile::remove(DataFolder::indexScript(dataDir));
         WholeFile::syncPath(schema);
     }
-    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(database).constData()) != 0) {
-        if (detail)
-            *detail = QString::fromLocal8Bit(std::strerror(errno));
+    if (!WholeFile::install(staged, database, detail))
         return Outcome::Failed;
-    }
-    WholeFile::syncPath(dataDir);
     // The restored collection is not the last automatic copy.
     AutoBackup::markChanged(dataDir);
     return Outcome::Replaced;
