@@ -7,6 +7,7 @@
 #include "db/Session.h"
 #include "db/SessionGuard.h"
 #include "db/SqliteHandle.h"
+#include "db/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,16 +34,7 @@ QString readText(const QString& path)
 
 bool writeText(const QString& path, const QString& text)
 {
-    QFile::remove(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    const bool ok = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    if (!ok)
-        QFile::remove(path);
-    return ok;
+    return WholeFile::save(path, text.toUtf8());
 }
 
 // Every running VESK holds a shared lock on its data directory; only one that can

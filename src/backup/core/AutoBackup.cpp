@@ -2,6 +2,7 @@
 
 #include "db/DataFolder.h"
 #include "db/Session.h"
+#include "db/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,14 +64,9 @@ QString storedStamp(const QString& dataDir)
 
 void storeStamp(const QString& dataDir, const QString& stamp)
 {
-    QFile f(stampPath(dataDir));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const QByteArray bytes = stamp.toLatin1();
-    if (f.write(bytes) != bytes.size()) {
-        f.close();
+    // A stamp that could not be written says nothing: the next start takes a copy.
+    if (!WholeFile::save(stampPath(dataDir), stamp.toLatin1()))
         QFile::remove(stampPath(dataDir));
-    }
 }
 
 // What a start killed in the middle of a copy left; a copy under way in another
