@@ -1,5 +1,6 @@
 #include "export/core/CsvExport.h"
 
+#include "db/SpreadsheetCell.h"
 #include "db/WholeFile.h"
 #include "export/core/BoardData.h"
 
@@ -43,25 +44,10 @@ namespace {
 // as they are.
 void appendField(QByteArray& out, QStringView text)
 {
-    bool quote = false;
-    for (const QChar c : text)
-        if (c == u'"' || c == u',' || c == u'\n' || c == u'\r') {
-            quote = true;
-            break;
-        }
-    const bool guard =
-        !text.isEmpty() && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' ||
-                            text.front() == u'@' || text.front() == u'\t' || text.front() == u'\r');
-    if (quote)
-        out += '"';
-    if (guard)
-        out += '\'';
-    if (quote)
-        out += text.toUtf8().replace("\"", "\"\"");
-    else
+    if (!SpreadsheetCell::looksLikeFormula(text) && !SpreadsheetCell::needsQuotes(text))
         out += text.toUtf8();
-    if (quote)
-        out += '"';
+    else
+        out += SpreadsheetCell::csvField(text).toUtf8();
 }
 
 } // namespace

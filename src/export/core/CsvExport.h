@@ -16,9 +16,9 @@ namespace CsvExport {
 // The header row's column names, in column order.
 QStringList header();
 
-// One field: quoted (inner quotes doubled) when it holds a quote, a comma or a line
-// break. A text a spreadsheet would run as a formula (one starting with "=", "+",
-// "-", "@", a tab or a carriage return) gets a leading single quote first.
+// One field, as SpreadsheetCell::csvField writes it: a text a spreadsheet would run
+// as a formula gets a leading single quote, and one holding a quote, a comma, a
+// semicolon or a line break is quoted (inner quotes doubled).
 QByteArray field(const QString& text);
 
 // Writes every board (or those of `ids`, in that order) to `path`, replacing a file

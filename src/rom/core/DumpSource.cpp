@@ -1,5 +1,7 @@
 #include "rom/core/DumpSource.h"
 
+#include "rom/core/SevenZipCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -239,8 +242,32 @@ QString readUnsizedMember(archive* a, Result& result, const std::atomic<bool>* c
     return {};
 }
 
+// The member's path, at most kMaxMemberNameChars characters of it; `cut` tells
+// that there was more. Only the start of a long name is ever decoded.
+QString memberName(archive_entry* entry, bool& cut)
+{
+    const char* utf8 = archive_entry_pathname_utf8(entry);
+    const char* text = utf8 ? utf8 : archive_entry_pathname(entry);
+    if (!text)
+        return {};
+    // Four bytes at most a character, and one more to tell a longer name.
+    const std::size_t most = std::size_t(kMaxMemberNameChars) * 4 + 1;
+    const std::size_t length = ::strnlen(text, most);
+    QString name = utf8 ? QString::fromUtf8(text, qsizetype(length))
+                        : QFile::decodeName(QByteArray(text, qsizetype(length)));
+    cut = length == most || name.size() > kMaxMemberNameChars;
+    if (cut)
+        name = name.left(kMaxMemberNameChars - 1) + QChar(0x2026);
+    return name;
+}
+
 bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>* cancel)
 {
+    // libarchive tells an archive by its content, whatever its name.
+    if (const QString refused = SevenZipCheck::check(path); !refused.isEmpty()) {
+        sink({path, {}, refused, {}});
+        return true;
+    }
     std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
     archive_read_support_format_zip(a.get());
     archive_read_support_format_7zip(a.get());
@@ -267,12 +294,27 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             sink({path, {}, tr("Damaged archive entry: %1").arg(archiveError(a.get())), {}});
             continue;
         }
-        if (archive_entry_filetype(entry) != AE_IFREG)
+        const auto type = archive_entry_filetype(entry);
+        if (type == AE_IFDIR)
             continue;
         ++members;
-        const char* utf8 = archive_entry_pathname_utf8(entry);
-        const char* raw = archive_entry_pathname(entry);
-        Result result{path, utf8 ? QString::fromUtf8(utf8) : QFile::decodeName(raw ? raw : ""), {}, {}};
+        bool cut = false;
+        Result result{path, memberName(entry, cut), {}, {}};
+        if (cut) {
+            result.error = tr("Its name is longer than %1 characters: not read").arg(kMaxMemberNameChars);
+            sink(result);
+            continue;
+        }
+        if (type == AE_IFLNK) {
+            result.error = tr("A symbolic link: not read");
+            sink(result);
+            continue;
+        }
+        if (type != AE_IFREG) {
+            result.error = tr("Not a regular file: skipped");
+            sink(result);
+            continue;
+        }
         if (archive_entry_is_encrypted(entry)) {
             result.error = tr("Encrypted: it can't be read without its password");
             sink(result);

@@ -16,6 +16,10 @@ namespace DumpSource {
 // Dumps larger than this are refused by name.
 inline constexpr qint64 kMaxDumpBytes = qint64(1) << 30;
 inline constexpr qint64 kChunkBytes = qint64(1) << 20;
+// The longest member path read from an archive, in characters: a path on Linux
+// holds at most 4096 bytes, while a window that lays out a text of millions of
+// characters crashes. A longer one is shown cut and its member is not read.
+inline constexpr int kMaxMemberNameChars = 4096;
 
 // One input after folders were walked: a file to read, or a line about why a path
 // gives none.

@@ -1,5 +1,7 @@
 #include "rom/core/DumpTable.h"
 
+#include "db/SpreadsheetCell.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -9,18 +11,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("DumpTable", text);
 }
 
-QString csvCell(const QString& cell)
+// Guarded as in the CSV; tabs and line breaks would end the cell or the line.
+QString tsvCell(const QString& text)
 {
-    if (!cell.contains(QChar(',')) && !cell.contains(QChar('"')) && !cell.contains(QChar('\n')) &&
-        !cell.contains(QChar('\r')))
-        return cell;
-    QString quoted = cell;
-    quoted.replace(QChar('"'), QString("\"\""));
-    return '"' + quoted + '"';
-}
-
-QString tsvCell(QString cell)
-{
+    QString cell = SpreadsheetCell::guarded(text);
     for (QChar& c : cell)
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
@@ -71,7 +65,7 @@ QString csv(const std::vector<const DumpRow*>& rows)
     auto line = [&](const QStringList& c) {
         QStringList quoted;
         for (const QString& cell : c)
-            quoted << csvCell(cell);
+            quoted << SpreadsheetCell::csvField(cell);
         out += quoted.join(',') + "\r\n";
     };
     line(headers());
