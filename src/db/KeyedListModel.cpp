@@ -1,4 +1,5 @@
 #include "db/KeyedListModel.h"
+#include "db/ShownText.h"
 
 namespace TextSearch {
 
@@ -204,7 +205,9 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_keys.size()))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
+        return ShownText::cell(m_texts[size_t(index.row())]);
+    if (role == Qt::EditRole)
         return m_texts[size_t(index.row())];
     if (role == Qt::UserRole)
         return m_keys[size_t(index.row())];

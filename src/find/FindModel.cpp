@@ -1,4 +1,5 @@
 #include "find/FindModel.h"
+#include "db/ShownText.h"
 
 #include "db/Encodings.h"
 #include "pcb/core/BoardList.h"
@@ -120,9 +121,9 @@ QVariant FindModel::data(const QModelIndex& index, int role) const
     const Row& r = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return r.cells[index.column()];
+        return ShownText::cell(r.cells[index.column()]);
     case Qt::ToolTipRole:
-        return index.column() == TextColumn ? QVariant(r.cells[TextColumn]) : QVariant();
+        return index.column() == TextColumn ? QVariant(ShownText::toolTip(r.cells[TextColumn])) : QVariant();
     case MarkedTextRole:
         return index.column() == TextColumn ? QVariant(r.marked) : QVariant();
     case Qt::ForegroundRole:

@@ -1,4 +1,5 @@
 #include "pcb/PcbsModel.h"
+#include "db/ShownText.h"
 
 #include <QBrush>
 #include <QHash>
@@ -61,7 +62,7 @@ QVariant PcbsModel::data(const QModelIndex& index, int role) const
     const BoardList::Row& r = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-        return cell(r, index.column());
+        return ShownText::cell(cell(r, index.column()));
     case Qt::ForegroundRole:
         if (index.column() == 0 && r.ink.isValid())
             return QBrush(r.ink);

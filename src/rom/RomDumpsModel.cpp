@@ -1,4 +1,5 @@
 #include "rom/RomDumpsModel.h"
+#include "db/ShownText.h"
 
 #include "rom/core/DumpTable.h"
 
@@ -22,8 +23,9 @@ QVariant RomDumpsModel::data(const QModelIndex& index, int role) const
     const DumpRow& r = m_rows[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText::cell(DumpTable::cells(r).value(index.column()));
     case Qt::ToolTipRole:
-        return DumpTable::cells(r).value(index.column());
+        return ShownText::toolTip(DumpTable::cells(r).value(index.column()));
     case Qt::TextAlignmentRole:
         return index.column() == DumpTable::Size ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case Qt::ForegroundRole:

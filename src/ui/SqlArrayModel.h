@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/SqlArray.h"
 #include "db/Convert.h"
 #include "db/KeyedListModel.h"
+#include "db/ShownText.h"
+#include "ui/SqlArray.h"
 
 #include <QAbstractTableModel>
 #include <algorithm>
@@ -38,7 +39,7 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return shown(index.row(), index.column());
+            return ShownText::cell(shown(index.row(), index.column()));
         if (role == Qt::EditRole)
             return rows[index.row()][index.column()];
         return {};

@@ -41,17 +41,35 @@ const char* const kIndexes[] = {
     "create index ROM_MACHINE on ROM(MACHINE_ID)",
 };
 
-void bindText(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty)
+} // namespace
+
+int bindText16(sqlite3_stmt* statement, int index, const QString& text);
+
+namespace {
+
+// SQLite's answer; a text SQLite refuses (SQLITE_TOOBIG) must stop the row, never
+// leave the value unbound.
+int bindText(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty)
 {
-    if (text.isEmpty() && nullWhenEmpty) {
-        sqlite3_bind_null(s, i);
-        return;
-    }
-    sqlite3_bind_text16(s, i, text.isNull() ? reinterpret_cast<const void*>(u"") : text.utf16(),
-                        int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    if (text.isEmpty() && nullWhenEmpty)
+        return sqlite3_bind_null(s, i);
+    return bindText16(s, i, text);
 }
 
 } // namespace
+
+int bindText16(sqlite3_stmt* statement, int index, const QString& text)
+{
+    return sqlite3_bind_text16(statement, index,
+                               text.isNull() ? reinterpret_cast<const void*>(u"") : text.utf16(),
+                               int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+}
+
+void applyLengthLimit(sqlite3* db)
+{
+    if (db && limits().sqliteLength > 0)
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, limits().sqliteLength);
+}
 
 QString filePath()
 {
@@ -116,6 +134,7 @@ bool Writer::begin(QString* error)
     // The new file is not the catalogue until it is complete, flushed and renamed:
     // a crash before then leaves only a stray file, so it needs no journal file
     // (defensive mode keeps a journal, in memory then).
+    applyLengthLimit(m_db);
     if (!exec("PRAGMA journal_mode=MEMORY", error) || !exec("PRAGMA synchronous=OFF", error) ||
         !exec("PRAGMA cache_size=-16384", error) || !exec("begin", error)) {
         discard();
@@ -180,27 +199,33 @@ bool Writer::add(const Machine& m, QString* error)
             *error = tr("The ROM catalogue %1 couldn't be written: %2").arg(newPath(), sqliteError());
         return false;
     };
-    bindText(m_machine, 1, m_source, false);
-    bindText(m_machine, 2, m.name, false);
-    bindText(m_machine, 3, m.description, false);
-    bindText(m_machine, 4, m.maker, true);
-    bindText(m_machine, 5, m.year, true);
-    bindText(m_machine, 6, m.cloneOf, true);
+    auto bound = [&](sqlite3_stmt* s, std::initializer_list<int> results) {
+        for (const int rc : results)
+            if (rc != SQLITE_OK) {
+                if (error)
+                    *error = tr("The ROM catalogue %1 couldn't be written: %2")
+                                 .arg(newPath(), QString::fromUtf8(sqlite3_errstr(rc)));
+                sqlite3_clear_bindings(s);
+                return false;
+            }
+        return true;
+    };
+    if (!bound(m_machine,
+               {bindText(m_machine, 1, m_source, false), bindText(m_machine, 2, m.name, false),
+                bindText(m_machine, 3, m.description, false), bindText(m_machine, 4, m.maker, true),
+                bindText(m_machine, 5, m.year, true), bindText(m_machine, 6, m.cloneOf, true)}))
+        return false;
     const int done = sqlite3_step(m_machine);
     sqlite3_reset(m_machine);
     if (done != SQLITE_DONE)
         return failed();
     const sqlite3_int64 id = sqlite3_last_insert_rowid(m_db);
     for (const Rom& r : m.roms) {
-        sqlite3_bind_int64(m_rom, 1, id);
-        bindText(m_rom, 2, r.name, false);
-        if (r.size >= 0)
-            sqlite3_bind_int64(m_rom, 3, r.size);
-        else
-            sqlite3_bind_null(m_rom, 3);
-        bindText(m_rom, 4, r.crc32, true);
-        bindText(m_rom, 5, r.sha1, true);
-        bindText(m_rom, 6, r.status, false);
+        if (!bound(m_rom, {sqlite3_bind_int64(m_rom, 1, id), bindText(m_rom, 2, r.name, false),
+                           r.size >= 0 ? sqlite3_bind_int64(m_rom, 3, r.size) : sqlite3_bind_null(m_rom, 3),
+                           bindText(m_rom, 4, r.crc32, true), bindText(m_rom, 5, r.sha1, true),
+                           bindText(m_rom, 6, r.status, false)}))
+            return false;
         const int step = sqlite3_step(m_rom);
         sqlite3_reset(m_rom);
         if (step != SQLITE_DONE)

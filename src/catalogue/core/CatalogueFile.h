@@ -28,6 +28,13 @@ QString filePath();
 // How a catalogue file is named in SOURCE.
 QString sourceName(const QString& path);
 
+// Binds a text to a statement of the import's (a null text as an empty one) and
+// gives SQLite's answer, which the caller checks: SQLite refuses a text past its
+// length limit.
+int bindText16(sqlite3_stmt* statement, int index, const QString& text);
+// Applies limits().sqliteLength to a connection of the import's.
+void applyLengthLimit(sqlite3* db);
+
 class Writer
 {
 public:

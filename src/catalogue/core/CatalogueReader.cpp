@@ -69,6 +69,12 @@ enum class Field { None, Description, Year, Maker };
 
 } // namespace
 
+Limits& limits()
+{
+    static Limits current;
+    return current;
+}
+
 QString formatName(Format format)
 {
     switch (format) {
@@ -115,6 +121,17 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
         fedSinceToken += chunk.size();
         fedTotal += chunk.size();
         return true;
+    };
+
+    const Limits bounds = limits();
+    // What a text is, for the sentence that refuses one too long.
+    auto tooLong = [&](const QString& what, const QString& machine) {
+        const QString where =
+            machine.isEmpty() ? tr("In the file %1, a machine's name").arg(name)
+                              : tr("In the file %1, the %2 of the machine \"%3\"").arg(name, what, machine);
+        return fail(tr("%1 is longer than %2 characters, which no catalogue file holds; the file is refused.")
+                        .arg(where)
+                        .arg(bounds.textChars));
     };
 
     int depth = 0;
@@ -183,6 +200,10 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                 const QXmlStreamAttributes a = xml.attributes();
                 m.name = a.value(QLatin1StringView("name")).toString();
                 m.cloneOf = a.value(QLatin1StringView("cloneof")).trimmed().toString();
+                if (m.name.size() > bounds.textChars)
+                    return tooLong({}, {});
+                if (m.cloneOf.size() > bounds.textChars)
+                    return tooLong(tr("parent's name"), m.name);
                 m.device = a.value(QLatin1StringView("isdevice")) == u"yes";
                 m.bios = a.value(QLatin1StringView("isbios")) == u"yes";
                 m.runnable = a.value(QLatin1StringView("runnable")) != u"no";
@@ -195,6 +216,13 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                     r.crc32 = crcText(a.value(QLatin1StringView("crc")));
                     r.sha1 = sha1Text(a.value(QLatin1StringView("sha1")));
                     r.status = statusText(a.value(QLatin1StringView("status")));
+                    if (r.name.size() > bounds.textChars)
+                        return tooLong(tr("ROM name"), m.name);
+                    if (qsizetype(m.roms.size()) >= bounds.romsPerMachine)
+                        return fail(tr("In the file %1, the machine \"%2\" lists more than %3 ROMs, which no "
+                                       "catalogue file does; the file is refused.")
+                                        .arg(name, m.name)
+                                        .arg(bounds.romsPerMachine));
                     m.roms.push_back(std::move(r));
                 } else if (tag == u"description") {
                     field = Field::Description;
@@ -212,21 +240,33 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
             }
             break;
         }
-        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Characters: {
+            QString* text = nullptr;
+            QString what;
             switch (field) {
             case Field::Description:
-                m.description += xml.text();
+                text = &m.description;
+                what = tr("description");
                 break;
             case Field::Year:
-                m.year += xml.text();
+                text = &m.year;
+                what = tr("year");
                 break;
             case Field::Maker:
-                m.maker += xml.text();
+                text = &m.maker;
+                what = tr("manufacturer");
                 break;
             case Field::None:
                 break;
             }
+            if (!text)
+                break;
+            // Checked before the piece is added, so that no text grows past the limit.
+            if (text->size() + xml.text().size() > bounds.textChars)
+                return tooLong(what, m.name);
+            *text += xml.text();
             break;
+        }
         case QXmlStreamReader::EndElement:
             if (depth == 3)
                 field = Field::None;

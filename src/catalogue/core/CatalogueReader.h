@@ -62,6 +62,23 @@ using Progress = std::function<bool(qint64 machinesRead)>;
 inline constexpr qint64 kMaxTokenBytes = 16LL * 1024 * 1024;
 // Catalogue files nest four levels deep; anything far deeper is not one.
 inline constexpr int kMaxDepth = 32;
+// The longest text a catalogue file may hold for a name, description, maker, year
+// or ROM name, counted as joined (comments and CDATA sections may cut a text in
+// pieces). Real ones hold a few dozen characters; a list that lays out a text of
+// millions of characters crashes.
+inline constexpr int kMaxTextChars = 4096;
+// The most ROMs one machine may list: MAME's largest machines list a few hundred.
+inline constexpr int kMaxRomsPerMachine = 10'000;
+
+// The limits a reading and an import keep to. Tests lower them through limits().
+struct Limits
+{
+    int textChars = kMaxTextChars;
+    int romsPerMachine = kMaxRomsPerMachine;
+    // The longest text or blob SQLite takes on the import's connections (0: SQLite's own).
+    int sqliteLength = 0;
+};
+Limits& limits();
 
 ReadResult read(const QString& path, const MachineHandler& onMachine, const Progress& progress = {});
 

@@ -37,6 +37,7 @@ public:
     explicit Session(const QString& databasePath)
         : m_connection(databasePath, WorkerConnection::Access::ReadWrite), m_db(m_connection.handle())
     {
+        applyLengthLimit(m_db);
     }
     ~Session()
     {
@@ -46,7 +47,12 @@ public:
     }
 
     QSqlDatabase database() const { return m_connection.database(); }
-    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_connection.error(); }
+    QString error() const
+    {
+        if (m_bindFailure != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errstr(m_bindFailure));
+        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_connection.error();
+    }
 
     bool begin()
     {
@@ -71,20 +77,31 @@ public:
     // The new row's key, or 0 when the insert failed.
     qint64 insertMaker(const QString& name)
     {
-        sqlite3_bind_text16(m_maker, 1, name.utf16(), int(name.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        if (!bound(m_maker, {bindText16(m_maker, 1, name)}))
+            return 0;
         return step(m_maker);
     }
     qint64 insertGame(qint64 makerId, const QString& name)
     {
-        if (makerId > 0)
-            sqlite3_bind_int64(m_game, 1, makerId);
-        else
-            sqlite3_bind_null(m_game, 1);
-        sqlite3_bind_text16(m_game, 2, name.utf16(), int(name.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        if (!bound(m_game,
+                   {makerId > 0 ? sqlite3_bind_int64(m_game, 1, makerId) : sqlite3_bind_null(m_game, 1),
+                    bindText16(m_game, 2, name)}))
+            return 0;
         return step(m_game);
     }
 
 private:
+    // A value SQLite refused to bind stops the row: it would go in as NULL.
+    bool bound(sqlite3_stmt* s, std::initializer_list<int> results)
+    {
+        for (const int rc : results)
+            if (rc != SQLITE_OK) {
+                m_bindFailure = rc;
+                sqlite3_clear_bindings(s);
+                return false;
+            }
+        return true;
+    }
     qint64 step(sqlite3_stmt* s)
     {
         const int rc = sqlite3_step(s);
@@ -105,6 +122,7 @@ private:
     sqlite3_stmt* m_maker = nullptr;
     sqlite3_stmt* m_game = nullptr;
     bool m_begun = false;
+    int m_bindFailure = SQLITE_OK;
 };
 
 } // namespace
@@ -120,20 +138,35 @@ bool wanted(const Machine& m, const ImportOptions& options, bool fileHasInputs)
 
 namespace {
 
+// About what a machine holds in memory, its ROMs included.
+qint64 weight(const Machine& m)
+{
+    qint64 bytes =
+        256 + 2 * (m.name.size() + m.description.size() + m.maker.size() + m.year.size() + m.cloneOf.size());
+    for (const Rom& r : m.roms)
+        bytes += qint64(sizeof(Rom)) + 64 + 2 * (r.name.size() + r.crc32.size() + r.sha1.size());
+    return bytes;
+}
+
 // Machines on their way from the reading thread to the writing one. Parsing and
 // writing each take a good part of an import; side by side, the import takes
-// little longer than the reading alone. Bounded, so memory stays small.
+// little longer than the reading alone. Bounded in machines and in bytes, so
+// memory stays small even when every machine lists thousands of ROMs.
 class Pipe
 {
 public:
     // False once the writer gave up.
     bool push(Machine&& m)
     {
+        const qint64 w = weight(m);
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_queue.size() < kMax || m_failed; });
+        m_changed.wait(lock, [&] {
+            return (m_queue.size() < kMax && (m_queue.empty() || m_weight + w <= kMaxBytes)) || m_failed;
+        });
         if (m_failed)
             return false;
-        m_queue.push_back(std::move(m));
+        m_weight += w;
+        m_queue.push_back({std::move(m), w});
         m_changed.notify_all();
         return true;
     }
@@ -144,7 +177,8 @@ public:
         m_changed.wait(lock, [&] { return !m_queue.empty() || m_ended; });
         if (m_abandoned || m_queue.empty())
             return false;
-        m = std::move(m_queue.front());
+        m = std::move(m_queue.front().first);
+        m_weight -= m_queue.front().second;
         m_queue.pop_front();
         m_changed.notify_all();
         return true;
@@ -170,9 +204,11 @@ public:
 
 private:
     static constexpr size_t kMax = 256;
+    static constexpr qint64 kMaxBytes = qint64(16) << 20;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Machine> m_queue;
+    std::deque<std::pair<Machine, qint64>> m_queue;
+    qint64 m_weight = 0;
     bool m_ended = false;
     bool m_abandoned = false;
     bool m_failed = false;
