@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
+#include <zlib.h>
 
 namespace Picture {
 
@@ -210,6 +212,73 @@ Declared declared(Format format, const QByteArray& b)
     return {};
 }
 
+// How many bytes a zlib stream unpacks to, counted up to `cap` (a result past
+// it means "more"); the bytes themselves are thrown away.
+qint64 inflatedSize(const char* data, qsizetype size, qint64 cap)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return 0;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z.avail_in = uInt(size);
+    static thread_local std::vector<Bytef> scratch(64 * 1024);
+    qint64 total = 0;
+    for (;;) {
+        z.next_out = scratch.data();
+        z.avail_out = uInt(scratch.size());
+        const int r = inflate(&z, Z_NO_FLUSH);
+        total += qint64(scratch.size() - z.avail_out);
+        if (r != Z_OK || total > cap || (z.avail_in == 0 && z.avail_out != 0))
+            break;
+    }
+    inflateEnd(&z);
+    return total;
+}
+
+enum class PngWalk { Sound, Damaged, TooMuchMetadata };
+
+// Walks a PNG's chunks before the image reader sees them: libpng allocates (and
+// clears) a chunk's declared length before it reads it, so a chunk that runs past
+// the end of the file, or metadata past the limit, is refused here.
+PngWalk walkPng(const QByteArray& b)
+{
+    qsizetype at = 8;
+    qint64 metadata = 0;
+    while (at + 8 <= b.size()) {
+        const quint32 length = be32(b, at);
+        const QByteArray type = b.mid(at + 4, 4);
+        if (length > 0x7FFFFFFFu || qint64(at) + 12 + length > b.size())
+            return PngWalk::Damaged;
+        if (type == "IEND")
+            return PngWalk::Sound;
+        if (type != "IDAT") {
+            const char* data = b.constData() + at + 8;
+            qint64 size = length;
+            // Where a compressed text or profile starts: after its name (and for
+            // iTXt the compression flag, method, language and translated keyword).
+            qsizetype packed = -1;
+            const qsizetype nameEnd = QByteArrayView(data, length).indexOf('\0');
+            if ((type == "zTXt" || type == "iCCP") && nameEnd >= 0)
+                packed = nameEnd + 2;
+            if (type == "iTXt" && nameEnd >= 0 && nameEnd + 1 < qsizetype(length) && data[nameEnd + 1] != 0) {
+                const QByteArrayView rest(data + nameEnd + 3,
+                                          qsizetype(length) - std::min<qsizetype>(length, nameEnd + 3));
+                const qsizetype language = rest.indexOf('\0');
+                const qsizetype translated = language < 0 ? -1 : rest.indexOf('\0', language + 1);
+                if (translated >= 0)
+                    packed = nameEnd + 3 + translated + 1;
+            }
+            if (packed >= 0 && packed <= qsizetype(length))
+                size += inflatedSize(data + packed, qsizetype(length) - packed, kMaxPngMetadataBytes);
+            metadata += size;
+            if (metadata > kMaxPngMetadataBytes)
+                return PngWalk::TooMuchMetadata;
+        }
+        at += 12 + qsizetype(length);
+    }
+    return PngWalk::Sound;
+}
+
 bool complete(Format format, const QByteArray& bytes)
 {
     switch (format) {
@@ -357,6 +426,16 @@ Decoded decodePicture(const QByteArray& bytes, QSize box, const Limits& limits)
         return result;
     }
 
+    if (result.format == Format::Png) {
+        const PngWalk walk = walkPng(bytes);
+        if (walk != PngWalk::Sound) {
+            result.declaredSize = QSize(int(std::min<qint64>(declared(Format::Png, bytes).width, INT_MAX)),
+                                        int(std::min<qint64>(declared(Format::Png, bytes).height, INT_MAX)));
+            result.failure = walk == PngWalk::Damaged ? Failure::Damaged : Failure::TooMuchMetadata;
+            return result;
+        }
+    }
+
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -470,6 +549,11 @@ QString failureMessage(const Decoded& decoded, const QString& path, const Limits
     }
     case Failure::Damaged:
         return tr("The picture file \"%1\" is damaged or incomplete.").arg(path);
+    case Failure::TooMuchMetadata:
+        return tr("The picture \"%1\" holds more than %2 MB of text or other data besides its pixels, "
+                  "which no picture needs; it can't be added.")
+            .arg(path)
+            .arg(kMaxPngMetadataBytes / 1'000'000);
     case Failure::None:
         break;
     }

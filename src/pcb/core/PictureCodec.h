@@ -29,6 +29,11 @@ inline constexpr qint64 kMaxPixels = 50'000'000;
 inline constexpr int kAllocationLimitMiB = 512;
 // A picture within the pixel limit is never larger than this as a file.
 inline constexpr qint64 kMaxFileBytes = 300LL * 1024 * 1024;
+// What a PNG may hold besides its pixels (texts, colour profile, palettes ...),
+// compressed chunks counted as unpacked: the image reader takes each chunk whole
+// into memory, however large the file says it is. Real pictures hold a few
+// kilobytes; this is libpng's own default limit for one chunk.
+inline constexpr qint64 kMaxPngMetadataBytes = 8'000'000;
 
 // The fitting rule: the size of a w x h image fitted into a W x H box, keeping
 // its proportions (64-bit products, truncating divisions). A non-positive side
@@ -41,7 +46,7 @@ enum class Format { None, Bmp, Png, Jpeg };
 // The format the bytes begin with (by content, never by a file name).
 Format sniff(const QByteArray& bytes);
 
-enum class Failure { None, NotAPicture, TooLarge, Damaged };
+enum class Failure { None, NotAPicture, TooLarge, Damaged, TooMuchMetadata };
 
 struct Limits
 {
