@@ -26,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -300,6 +301,27 @@ private slots:
         QCOMPARE(replaced.size(), 500);
         QCOMPARE(readFile(QString("boards pictures/%1.bin").arg(m_picture2)), replaced);
         QVERIFY(boards[1].toObject()["lastTest"].isNull());
+    }
+
+    // The pictures folder and the JSON file both follow the user's umask.
+    void jsonFilesFollowTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("027") << 027;
+    }
+    void jsonFilesFollowTheUmask()
+    {
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
+        VESK main;
+        Prompt::scriptFiles({m_work->filePath("boards.json")});
+        main.menuAction("Export boards…")->trigger();
+        ::umask(before);
+        struct stat folder, file;
+        QVERIFY(::stat("boards pictures", &folder) == 0 && ::stat("boards.json", &file) == 0);
+        QCOMPARE(int(folder.st_mode & 0777), 0777 & ~mask);
+        QCOMPARE(int(file.st_mode & 0777), 0666 & ~mask);
     }
 
     void openAnalysesCount_data()

@@ -2,6 +2,7 @@
 // hundreds of thousands of characters, symbolic links, a dictionary of gigabytes,
 // names that a spreadsheet runs as formulas. Each is read by the real archive
 // reader and the ROM dumps window.
+#include "db/ShownText.h"
 #include "rom/RomDumpsDlg.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpSource.h"
@@ -143,7 +144,7 @@ private slots:
         dlg.show();
         readInWindow(dlg, {path});
         QCOMPARE(dlg.model()->rowCount(), 2);
-        QCOMPARE(dlg.model()->index(0, 1).data().toString().size(), DumpSource::kMaxMemberNameChars);
+        QCOMPARE(dlg.model()->index(0, 1).data().toString(), ShownText::cell(results[0].member));
         dlg.TAB_Dumps->resizeColumnsToContents();
         QVERIFY(!dlg.grab().isNull());
     }

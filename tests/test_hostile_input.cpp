@@ -1,6 +1,7 @@
 // Text and data that try to break things: hostile names, a full disk for the
 // report, a full database for a picture, and stored values in odd forms.
 #include "db/Identifiers.h"
+#include "db/ShownText.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
 #include "pcb/PcbsModel.h"
@@ -88,11 +89,13 @@ private slots:
             Fixture::entry(board, 0, "2012-03-07 10:00:00", text);
             QCOMPARE(sqlValue("select TAG from PCB where ID = ?", {board}).toString(), text);
 
+            // A cell shows the start of a very long text.
             PcbsDlg list;
             bool listed = false;
             for (int row = 0; row < list.model()->rowCount(); ++row)
                 for (int col = 0; col < list.model()->columnCount(); ++col)
-                    listed = listed || list.model()->index(row, col).data().toString() == text;
+                    listed =
+                        listed || list.model()->index(row, col).data().toString() == ShownText::cell(text);
             QVERIFY2(listed, qPrintable(text.left(40)));
 
             pushModalHandler([](QDialog& d) { d.accept(); });

@@ -27,6 +27,9 @@ void WithImportGamesLayout::createLayout(QDialog* w)
     L_Kind = new QLabel(w);
     L_Machines = new QLabel(w);
     L_Games = new QLabel(w);
+    // The survey shows what the chosen file says.
+    for (QLabel* label : {L_Kind, L_Machines, L_Games})
+        label->setTextFormat(Qt::PlainText);
     O_CoinOnly = new QCheckBox(QDialog::tr("Coin-operated machines only"), w);
     O_NoClones = new QCheckBox(QDialog::tr("Leave out clones"), w);
     ok = new QPushButton(QDialog::tr("Import"), w);

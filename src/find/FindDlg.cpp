@@ -88,6 +88,8 @@ void WithFindLayout::setupFindLayout(QWidget* w)
     TAB_Results->setObjectName("TAB_Results");
     L_Count = new QLabel(w);
     L_Count->setObjectName("L_Count");
+    // It may show an error naming a file.
+    L_Count->setTextFormat(Qt::PlainText);
     placeFindLayout(kSize);
 }
 

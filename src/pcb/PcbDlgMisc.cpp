@@ -1,3 +1,4 @@
+#include "db/ShownText.h"
 #include "pcb/PcbDlg.h"
 
 #include "pcb/PicturesPage.h"
@@ -75,7 +76,7 @@ void PcbDlg::ReadDump()
     if (!row.problems.isEmpty())
         identity += "\n" + row.problems.join("\n");
     tabMisc.L_DumpIdentity->setText(identity);
-    tabMisc.L_DumpIdentity->setToolTip(identity);
+    tabMisc.L_DumpIdentity->setToolTip(ShownText::toolTip(identity));
 }
 
 // The caption is drawn as the field's grey placeholder, never put into its text,

@@ -144,6 +144,8 @@ void WithTabMiscLayout::setupTabMiscLayout(QWidget* p)
     BTN_ReadDump = make<QPushButton>(p, "BTN_ReadDump", tr("Read dump…"));
     L_DumpIdentity = make<QLabel>(p, "L_DumpIdentity");
     L_DumpIdentity->setWordWrap(true);
+    // It shows names from a catalogue file.
+    L_DumpIdentity->setTextFormat(Qt::PlainText);
     L_DumpIdentity->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     place(kSize, {

@@ -77,6 +77,9 @@ void WithRomDumpsLayout::setupRomDumpsLayout(QWidget* w)
     L_Catalogue = make<QLabel>(w, "L_Catalogue");
     TAB_Dumps = make<QTableView>(w, "TAB_Dumps");
     L_Progress = make<QLabel>(w, "L_Progress");
+    // The catalogue's state may name a file or say what SQLite said about it.
+    for (QLabel* label : {L_Catalogue, L_Progress})
+        label->setTextFormat(Qt::PlainText);
     PB_Progress = make<QProgressBar>(w, "PB_Progress");
     BTN_Cancel = make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
     BTN_Clear = make<QPushButton>(w, "BTN_Clear", QDialog::tr("Clear"));

@@ -1,8 +1,11 @@
 #include "ui/Prompt.h"
 
+#include "ui/RunModal.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -20,6 +23,16 @@ QWidget* parentWindow()
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     return QApplication::activeWindow();
+}
+
+// A box shows its text as it is: a file name or a catalogue's machine name that
+// looks like markup is never rendered, and nothing in it is a link to follow.
+void showAsText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setOpenExternalLinks(false);
 }
 
 } // namespace
@@ -42,8 +55,6 @@ Answer question(const QString& text, Buttons buttons)
     if (g_scripted)
         return g_answers.isEmpty() ? no : g_answers.takeFirst();
     QMessageBox box(QMessageBox::Question, g_title, text, QMessageBox::NoButton, parentWindow());
-    // Messages carry names and texts from outside (a scanned code, a file's member): never markup.
-    box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -51,7 +62,8 @@ Answer question(const QString& text, Buttons buttons)
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
     }
-    switch (box.exec()) {
+    showAsText(box);
+    switch (runModal(box)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::Ok:
@@ -68,8 +80,8 @@ static void notice(Kind kind, const QString& text)
         return;
     QMessageBox box(kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information, g_title, text,
                     QMessageBox::Ok, parentWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showAsText(box);
+    runModal(box);
 }
 
 void information(const QString& text)

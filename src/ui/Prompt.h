@@ -52,6 +52,8 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
 QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // --- test seam -------------------------------------------------------------
+// Unscripted, a box runs through runModal, so a test's modal handler receives the
+// real QMessageBox.
 // In scripted mode no box is shown: questions take the next scripted answer (No
 // or Cancel when none is left), file selectors the next scripted path (none: ""),
 // and every box is recorded.

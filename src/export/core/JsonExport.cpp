@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -89,13 +90,33 @@ QJsonArray logTree(const std::vector<ActionTree::Entry>& entries)
     return top;
 }
 
+// The process's file mode mask, read without changing it (umask() can only be
+// read by setting it, which other threads would see).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+    return 022;
+}
+
 // Moves every file of `from` into `to` (made when missing), replacing files of the same names.
+// A folder made here gets the user's umask, as the JSON file beside it does; the
+// staging folder it comes from is private to the export.
 bool moveInto(const QString& from, const QString& to, QString* error)
 {
     QDir target(to);
     if (!QFileInfo::exists(to)) {
-        if (QDir().rename(from, to))
+        if (QDir().rename(from, to)) {
+            ::chmod(QFile::encodeName(to).constData(), 0777 & ~currentUmask());
             return true;
+        }
         if (!QDir().mkpath(to)) {
             if (error)
                 *error = QObject::tr("The folder '%1' couldn't be made.").arg(to);
