@@ -389,6 +389,63 @@ private slots:
             refused(path, QString("The pictures folder %1 of the file %2 is missing.").arg(folder, path)));
     }
 
+    void aPictureNotInTheStoredShapeIsStoredAsAddStoresIt()
+    {
+        TestDatabase db;
+        fillCollection();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("boards.json");
+        QVERIFY(JsonExport::write(path));
+        const QString folder = dir.filePath("boards pictures");
+        const QStringList pictures = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QImage large(2000, 1500, QImage::Format_RGB32);
+        large.fill(Qt::yellow);
+        QVERIFY(large.save(QDir(folder).filePath(pictures[0]), "PNG"));
+        const QByteArray kept = bytesOf(QDir(folder).filePath(pictures[1]));
+        QSqlQuery().exec("delete from PICTURE");
+        const Result r = importFile(sourceOf(path), {}, db.databasePath());
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QByteArray first = sqlValue("select DATA from PICTURE order by ID limit 1").toByteArray();
+        QCOMPARE(Picture::sniff(first), Picture::Format::Jpeg);
+        QCOMPARE(Picture::decodeStored(first).size(), QSize(1024, 768));
+        QCOMPARE(sqlValue("select DATA from PICTURE order by ID limit 1 offset 1").toByteArray(), kept);
+    }
+
+    void aLargeJsonFileKeepsMemoryBounded()
+    {
+        // Close to the largest JSON file taken: 32 MiB of boards with their logs.
+        TestDatabase db;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("boards.json");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"boards\": [");
+            for (int i = 0; i < 13500; ++i) {
+                QByteArray board = "{\"id\": " + QByteArray::number(i + 1) + ", \"maker\": \"Maker " +
+                                   QByteArray::number(i % 100) + "\", \"game\": \"Game " +
+                                   QByteArray::number(i % 1000) + "\", \"tag\": \"T" + QByteArray::number(i) +
+                                   "\", \"faults\": [\"Sound\"], \"log\": [";
+                for (int e = 0; e < 10; ++e)
+                    board += QByteArray(e ? "," : "") + "{\"id\": " + QByteArray::number(i * 10 + e) +
+                             ", \"kind\": \"analysis\", \"date\": \"2020-01-01T10:00:00\", \"comment\": \"" +
+                             QByteArray(100, 'c') + "\", \"finished\": false, \"children\": []}";
+                f.write(board + "], \"pictures\": []}" + (i + 1 < 13500 ? "," : ""));
+            }
+            f.write("]}");
+            f.close();
+            QVERIFY2(f.size() > 26 * 1024 * 1024 && f.size() < JsonRows::kMaxFileBytes,
+                     qPrintable(QString::number(f.size())));
+        }
+        Result r;
+        const qint64 growth = peakGrowthKiB([&] { r = importFile(sourceOf(path), {}, db.databasePath()); });
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.totals.added, 13500);
+        QCOMPARE(r.totals.logEntries, 135000);
+        qInfo("memory added: %lld KiB", growth);
+        QVERIFY2(growth < 256 * 1024, qPrintable(QString("%1 KiB").arg(growth)));
+    }
+
     void cancelAndFailuresLeaveTheDatabaseAsItWas()
     {
         TestDatabase db;

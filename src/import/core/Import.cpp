@@ -150,11 +150,13 @@ bool pictureBytes(const QString& path, QByteArray& stored, QString& error)
         stored = bytes;
         return true;
     }
-    stored = Picture::encodeJpeg(decoded.image);
-    if (stored.isEmpty()) {
-        error = tr("The picture %1 can't be stored.").arg(path);
+    // As "Add" makes it: upright, fitted into the stored box, JPEG at the stored quality.
+    const Picture::Prepared prepared = Picture::prepareFile(path);
+    if (!prepared.ok()) {
+        error = prepared.error;
         return false;
     }
+    stored = prepared.jpeg;
     return true;
 }
 

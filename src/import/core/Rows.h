@@ -3,6 +3,7 @@
 #include "import/core/CsvReader.h"
 #include "import/core/Mapping.h"
 
+#include <QJsonArray>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -90,15 +91,18 @@ public:
     bool next(Row& row) override;
     QString error() const override { return m_error; }
     qint64 done() const override { return m_next; }
-    qint64 total() const override { return qint64(m_boards.size()); }
+    qint64 total() const override { return m_list.size(); }
     int pictureCount() const { return m_pictureCount; }
 
     static constexpr qint64 kMaxFileBytes = 32LL * 1024 * 1024;
 
 private:
     bool fail(const QString& why);
-    std::vector<Row> m_boards;
-    size_t m_next = 0;
+    // The board at `index` as a row; false when it is not one of the export's (error() says why).
+    bool board(qsizetype index, Row& row);
+    QJsonArray m_list;
+    QString m_folder, m_folderName, m_canonicalFolder;
+    qsizetype m_next = 0;
     int m_pictureCount = 0;
     QString m_path;
     QString m_error;
