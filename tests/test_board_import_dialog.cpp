@@ -3,8 +3,10 @@
 // remembered, the separator and encoding changed, the import and its one closing box, a
 // refused file and Cancel.
 #include "app/VESK.h"
+#include "export/core/JsonExport.h"
 #include "import/ImportBoardsDlg.h"
 #include "import/core/Mapping.h"
+#include "pcb/core/PictureCodec.h"
 #include "support/BoardFixtures.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
@@ -222,6 +224,40 @@ private slots:
         QCOMPARE(sqlValue("select PCB_STATE.LABEL from PCB join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID")
                      .toString(),
                  QString("Dead"));
+    }
+
+    void vesksJsonExportComesWithItsLogAndPictures()
+    {
+        TestDatabase db;
+        const qint64 board = Fixture::board(Fixture::game(Fixture::maker("Sega"), "Out Run"), 1, 1, "S-1");
+        Fixture::entry(board, 0, "2012-03-01 10:00:00", "No sound");
+        Fixture::entry(board, 1, "2012-03-02 10:00:00", "Replaced the amplifier", "1");
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(sqlExec("insert into PICTURE (LABEL, DATA, PCB_ID) values ('front', ?, ?)",
+                        {Picture::encodeJpeg(image), board}));
+        const QString path = db.home() + "/boards.json";
+        QVERIFY(JsonExport::write(path));
+        runImport([&](ImportBoardsDlg& d) {
+            QVERIFY(d.readFile(path));
+            QCOMPARE(d.L_Kind->text(), QString("Kind: VESK's JSON export"));
+            QCOMPARE(d.L_Rows->text(), QString("Boards: 1, pictures: 1"));
+            QVERIFY(!d.DL_Encoding->isEnabled());
+            QVERIFY(!d.DL_Field[Game]->isEnabled());
+            QVERIFY(!d.O_Update->isEnabled());
+            QCOMPARE(d.AR_FirstRows->item(0, 1)->text(), QString("Out Run"));
+            QCOMPARE(column(d.AR_Preview, 1), QStringList{"New board"});
+            QTest::mouseClick(d.ok, Qt::LeftButton);
+        });
+        QCOMPARE(shownInformation(), QStringList{"Boards added: 1, updated: 0, unchanged: 0, skipped: 0.\n"
+                                                 "Nothing was created in the lists.\n"
+                                                 "Log entries added: 2, pictures added: 1."});
+        const QStringList log{QString("%1|0|No sound|0").arg(board),
+                              QString("%1|1|Replaced the amplifier|1").arg(board),
+                              QString("%1|0|No sound|0").arg(board + 1),
+                              QString("%1|1|Replaced the amplifier|1").arg(board + 1)};
+        QCOMPARE(sqlRows("select PCB_ID, PARENT_ID, COMMENTARY, FINISHED from PCB_ACTION order by ID"), log);
+        QCOMPARE(sqlValue("select count(*) from PICTURE where PCB_ID = ?", {board + 1}).toInt(), 1);
     }
 
     void aRefusedFileIsNamedAndCancelStoresNothing()
