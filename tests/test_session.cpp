@@ -176,6 +176,16 @@ private slots:
             QCOMPARE(hardening(worker.handle()), QString("1/0"));
         }
         FindIndex::close();
+        // A new file that takes its name only once complete runs without a journal,
+        // and stays hardened.
+        {
+            WorkerConnection part(tdb.home() + "/part.db", WorkerConnection::Access::ReadWrite);
+            QVERIFY(part.dropJournal());
+            QCOMPARE(hardening(part.handle()), QString("1/0"));
+            QSqlQuery mode(part.database());
+            QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
+            QCOMPARE(mode.value(0).toString(), QString("off"));
+        }
         // Defensive mode refuses the statements that could damage the file itself.
         QSqlQuery q;
         q.exec("PRAGMA writable_schema = ON");

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <atomic>
+#include <sqlite3.h>
 
 WorkerConnection::WorkerConnection(const QString& path, Access access)
 {
@@ -43,6 +44,18 @@ QSqlDatabase WorkerConnection::database() const
 sqlite3* WorkerConnection::handle() const
 {
     return m_open ? sqliteHandle(database()) : nullptr;
+}
+
+bool WorkerConnection::dropJournal()
+{
+    sqlite3* db = handle();
+    if (!db)
+        return false;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    const bool off = sqlite3_exec(db, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    int defensive = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive);
+    return off && defensive == 1;
 }
 
 bool WorkerConnection::close()

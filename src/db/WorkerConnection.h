@@ -31,6 +31,12 @@ public:
     // False when SQLite could not close the file cleanly.
     bool close();
 
+    // For a new file that takes its real name only once complete (a part file, the
+    // new catalogue): no journal at all, as a crash before then leaves only a stray
+    // file. Defensive mode refuses journal_mode=OFF, whose only risk is a torn file,
+    // so it is lifted for that one statement, before anything reads the file.
+    bool dropJournal();
+
 private:
     QString m_name;
     QString m_error;

@@ -38,6 +38,7 @@ public:
     bool ok() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
     QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_worker.error(); }
+    bool dropJournal() { return m_worker.dropJournal(); }
     // False when closing failed (the file's last pages may not have been written).
     bool close()
     {
@@ -105,9 +106,8 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     Connection dst(part, WorkerConnection::Access::ReadWrite);
     if (!dst.ok())
         return failed(Backup::Failure::Write, dst.error());
-    // A part file that is not yet checked needs no journal file and no syncing of
-    // its own (defensive mode keeps a journal, in memory then).
-    dst.rows("PRAGMA journal_mode=MEMORY", nullptr);
+    // A part file that is not yet checked needs no journal and no syncing of its own.
+    dst.dropJournal();
     dst.rows("PRAGMA synchronous=OFF", nullptr);
 
     int code = SQLITE_OK;

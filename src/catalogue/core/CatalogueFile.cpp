@@ -132,11 +132,12 @@ bool Writer::begin(QString* error)
     if (!m_db)
         return failed(tr("no database handle"));
     // The new file is not the catalogue until it is complete, flushed and renamed:
-    // a crash before then leaves only a stray file, so it needs no journal file
-    // (defensive mode keeps a journal, in memory then).
+    // a crash before then leaves only a stray file, so it needs no journal.
     applyLengthLimit(m_db);
-    if (!exec("PRAGMA journal_mode=MEMORY", error) || !exec("PRAGMA synchronous=OFF", error) ||
-        !exec("PRAGMA cache_size=-16384", error) || !exec("begin", error)) {
+    if (!m_connection->dropJournal())
+        return failed(sqliteError());
+    if (!exec("PRAGMA synchronous=OFF", error) || !exec("PRAGMA cache_size=-16384", error) ||
+        !exec("begin", error)) {
         discard();
         return false;
     }

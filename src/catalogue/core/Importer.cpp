@@ -31,15 +31,15 @@ QString tr(const char* text)
 
 // The import's own connection to VESK.db, on the thread that runs it, with the
 // write lock taken at once so that nothing else writes half-way through.
-class Session
+class ImportSession
 {
 public:
-    explicit Session(const QString& databasePath)
+    explicit ImportSession(const QString& databasePath)
         : m_connection(databasePath, WorkerConnection::Access::ReadWrite), m_db(m_connection.handle())
     {
         applyLengthLimit(m_db);
     }
-    ~Session()
+    ~ImportSession()
     {
         finalize();
         if (m_begun)
@@ -222,7 +222,7 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
         failure = why;
         pipe.fail();
     };
-    Session session(databasePath);
+    ImportSession session(databasePath);
     if (!session.begin())
         return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
 
