@@ -324,6 +324,86 @@ private slots:
         QCOMPARE(int(file.st_mode & 0777), 0666 & ~mask);
     }
 
+    // Each board is read, written and forgotten: its log and its pictures are read
+    // beside it in the same order. Boards whose maker/game order is not their ID order
+    // keep their own log and pictures, a chosen list keeps its order (a board named
+    // twice comes once, a missing one not at all), and the JSON is byte for byte what
+    // one QJsonDocument of the whole file writes.
+    void streamedExportsKeepEachBoardsLogAndPictures()
+    {
+        const qint64 zeta = Fixture::board(Fixture::game(Fixture::maker("Zeta"), "Last"), 1, 1, "Z-1");
+        const qint64 alpha = Fixture::board(Fixture::game(Fixture::maker("Alpha"), "First"), 1, 1, "A-1");
+        Fixture::entry(zeta, 0, "2013-01-01 10:00:00", "Zeta: dead");
+        Fixture::entry(alpha, 0, "2013-01-02 10:00:00", "Alpha: no sound");
+        Fixture::entry(alpha, 1, "2013-01-03 10:00:00", "Alpha: amp replaced", "1");
+        Fixture::entry(alpha, 0, "2013-01-01 09:00:00", "Alpha: first, by date");
+        jpegPicture(alpha, "front", Qt::green);
+        jpegPicture(zeta, "back", Qt::yellow);
+        jpegPicture(alpha, "back", Qt::black);
+
+        // ID, log entries, open analyses, pictures.
+        const QList<QStringList> expected{{QString::number(alpha), "3", "1", "2"},
+                                          {QString::number(m_hostile), "6", "2", "2"},
+                                          {QString::number(m_plain), "0", "0", "0"},
+                                          {QString::number(zeta), "1", "1", "1"}};
+        const auto counts = [](const QList<QStringList>& rows) {
+            QList<QStringList> c;
+            for (const QStringList& r : rows.mid(1))
+                c << QStringList{r.value(0), r.value(16), r.value(17), r.value(18)};
+            return c;
+        };
+        QString error;
+        QVERIFY2(CsvExport::write("all.csv", std::nullopt, nullptr, &error), qPrintable(error));
+        QCOMPARE(counts(pythonCsv("all.csv")), expected);
+        const std::vector<qint64> chosen{zeta, m_plain, 999999, alpha, zeta};
+        int rows = 0;
+        QVERIFY2(CsvExport::write("chosen.csv", chosen, &rows, &error), qPrintable(error));
+        QCOMPARE(rows, 3);
+        QCOMPARE(counts(pythonCsv("chosen.csv")),
+                 (QList<QStringList>{expected[3], expected[2], expected[0]}));
+
+        const struct
+        {
+            const char* file;
+            std::optional<std::vector<qint64>> ids;
+            QList<qint64> order;
+        } cases[] = {{"all.json", std::nullopt, {alpha, m_hostile, m_plain, zeta}},
+                     {"chosen.json", chosen, {zeta, m_plain, alpha}},
+                     {"none.json", std::vector<qint64>{999999}, {}}};
+        for (const auto& c : cases) {
+            JsonExport::Result result;
+            QVERIFY2(JsonExport::write(c.file, c.ids, &result, &error), qPrintable(error));
+            const QByteArray bytes = readFile(c.file);
+            const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+            QCOMPARE(doc.toJson(QJsonDocument::Indented), bytes);
+            const QJsonArray boards = doc.object()["boards"].toArray();
+            QList<qint64> order;
+            for (const QJsonValue& b : boards) {
+                const QJsonObject o = b.toObject();
+                order << o["id"].toInteger();
+                const QStringList& want =
+                    *std::find_if(expected.begin(), expected.end(), [&](const QStringList& e) {
+                        return e[0] == QString::number(order.back());
+                    });
+                QCOMPARE(QString::number(o["logEntries"].toInt()), want[1]);
+                QCOMPARE(QString::number(o["openAnalyses"].toInt()), want[2]);
+                QCOMPARE(QString::number(o["pictures"].toArray().size()), want[3]);
+                for (const QJsonValue& p : o["pictures"].toArray())
+                    QCOMPARE(sqlValue("select PCB_ID from PICTURE where ID = ?", {p["id"].toInteger()})
+                                 .toLongLong(),
+                             order.back());
+            }
+            QCOMPARE(order, c.order);
+            QCOMPARE(result.boards, int(c.order.size()));
+        }
+        // The log as a tree in date order: the action names position 1, the analysis
+        // that comes first by date though it was entered last.
+        const QJsonObject first = QJsonDocument::fromJson(readFile("all.json"))["boards"][0].toObject();
+        QCOMPARE(first["log"][0]["comment"].toString(), QString("Alpha: first, by date"));
+        QCOMPARE(first["log"][0]["children"][0]["comment"].toString(), QString("Alpha: amp replaced"));
+        QCOMPARE(first["log"][1]["comment"].toString(), QString("Alpha: no sound"));
+    }
+
     void openAnalysesCount_data()
     {
         QTest::addColumn<QVariantList>("parents");

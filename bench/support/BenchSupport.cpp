@@ -5,8 +5,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -207,6 +209,71 @@ bool createDatabase(const QString& dataDir, const Data& data)
         return false;
     }
     return db.commit();
+}
+
+bool large()
+{
+    return qEnvironmentVariableIntValue("VESK_BENCH_LARGE") == 1;
+}
+
+int boards(int ordinary)
+{
+    if (large())
+        return kLargeBoards;
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VESK_BENCH_BOARDS", &ok);
+    return ok && n > 0 ? n : ordinary;
+}
+
+int runs(int ordinary)
+{
+    return large() ? 1 : ordinary;
+}
+
+QString count(qint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, ',');
+    return digits;
+}
+
+bool openLargeDatabase(const QString& dataDir)
+{
+    // Named after what it holds: a change to the generator builds a new one.
+    const QString cacheDir = qEnvironmentVariableIsSet("VESK_BENCH_CACHE")
+                                 ? qEnvironmentVariable("VESK_BENCH_CACHE")
+                                 : QCoreApplication::applicationDirPath() + "/large";
+    const QString cached = cacheDir + "/VESK-1000000-3000000-10000-v1.db";
+    if (!QFileInfo::exists(cached)) {
+        const QString building = cacheDir + "/building";
+        QDir(building).removeRecursively();
+        QDir().mkpath(building);
+        Data data;
+        data.boards = kLargeBoards;
+        data.spreadLogEntries = kLargeLogEntries;
+        data.pictures = kLargePictures;
+        const auto start = Clock::now();
+        std::fprintf(stderr, "building the large collection once into %s ...\n", qPrintable(cached));
+        const bool ok = createDatabase(building, data);
+        closeDatabase();
+        if (!ok || !QFile::rename(building + "/VESK.db", cached)) {
+            QDir(building).removeRecursively();
+            return false;
+        }
+        QDir(building).removeRecursively();
+        print("large collection build", msSince(start), "ms");
+    }
+    QDir().mkpath(dataDir);
+    const QString target = dataDir + "/VESK.db";
+    QFile::remove(target);
+    if (!QFile::copy(cached, target))
+        return false;
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!Bootstrap::openDatabase(dataDir))
+        return false;
+    Bootstrap::prepareSchema(dataDir);
+    return true;
 }
 
 void closeDatabase()

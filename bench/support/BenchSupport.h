@@ -24,6 +24,26 @@ qint64 nowNs();
 // nothing about the program and would bury the figures.
 void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+// The size knob: `bench/run --large` sets VESK_BENCH_LARGE=1 (and VESK_BENCH_BOARDS to
+// the large size), and every benchmark that reads it measures the large collection
+// instead of its own ordinary one.
+bool large();
+// 1,000,000 in the large run, `ordinary` otherwise (VESK_BENCH_BOARDS when set).
+int boards(int ordinary);
+// Runs of a comparison: `ordinary`, or 1 in the large run, whose paths take seconds each.
+int runs(int ordinary);
+// A count as the lines name it: "100,000".
+QString count(qint64 n);
+
+// The large run's one collection: 1,000,000 boards, 3,000,000 log entries spread over
+// them, 10,000 pictures. Built once and kept under the benchmark build directory
+// (large/VESK.db); each benchmark gets a copy of its own in dataDir, opened as the
+// default session.
+inline constexpr int kLargeBoards = 1000000;
+inline constexpr int kLargeLogEntries = 3000000;
+inline constexpr int kLargePictures = 10000;
+bool openLargeDatabase(const QString& dataDir);
+
 inline constexpr int kMakers = 100;
 inline constexpr int kGames = 1000;
 inline constexpr int kLocations = 50;

@@ -5,14 +5,22 @@
 #include "pcb/core/FaultSet.h"
 
 #include <QObject>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <algorithm>
 
 namespace BoardData {
 
 namespace {
 
-constexpr size_t kMaxBoundIds = 500;
+const char kBoardColumns[] =
+    "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_TYPE.LABEL, PCB_STATE.LABEL, PCB.TAG, "
+    "LOCATION.LABEL, ORIGIN.ORIGIN, PINOUT.LABEL, PCB.PCB_FAULT_OPTION, PCB.PCB_ORIGIN_FAULT_OPTION, "
+    "PCB.LAST_TEST_DATE, PCB.ROM_NAME, PCB.SECTION, PCB.CRC_32, PCB.FLUKE_SIG ";
+const char kNames[] = "left outer join PCB_TYPE on PCB.PCB_TYPE_ID = PCB_TYPE.ID "
+                      "left outer join PCB_STATE on PCB.PCB_STATE_ID = PCB_STATE.ID "
+                      "left outer join LOCATION on PCB.LOCATION_ID = LOCATION.ID "
+                      "left outer join ORIGIN on PCB.ORIGIN_ID = ORIGIN.ID "
+                      "left outer join PINOUT on PCB.PINOUT_ID = PINOUT.ID ";
 
 } // namespace
 
@@ -21,87 +29,113 @@ QString cancelledText()
     return QObject::tr("The export was cancelled.");
 }
 
-QString boardStatement(int boundIds)
+Selection::Selection(const std::optional<std::vector<qint64>>& ids) : m_ids(ids.has_value())
 {
-    QString s = QStringLiteral(
-        "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_TYPE.LABEL, PCB_STATE.LABEL, PCB.TAG, "
-        "LOCATION.LABEL, ORIGIN.ORIGIN, PINOUT.LABEL, PCB.PCB_FAULT_OPTION, PCB.PCB_ORIGIN_FAULT_OPTION, "
-        "PCB.LAST_TEST_DATE, PCB.ROM_NAME, PCB.SECTION, PCB.CRC_32, PCB.FLUKE_SIG from PCB "
-        "left outer join GAME on PCB.GAME_ID = GAME.ID "
-        "left outer join MAKER on GAME.MAKER_ID = MAKER.ID "
-        "left outer join PCB_TYPE on PCB.PCB_TYPE_ID = PCB_TYPE.ID "
-        "left outer join PCB_STATE on PCB.PCB_STATE_ID = PCB_STATE.ID "
-        "left outer join LOCATION on PCB.LOCATION_ID = LOCATION.ID "
-        "left outer join ORIGIN on PCB.ORIGIN_ID = ORIGIN.ID "
-        "left outer join PINOUT on PCB.PINOUT_ID = PINOUT.ID ");
-    if (boundIds >= 0) {
-        s += QStringLiteral("where PCB.ID in (");
-        for (int i = 0; i < boundIds; ++i)
-            s += i ? QStringLiteral(",?") : QStringLiteral("?");
-        s += QStringLiteral(") ");
+    if (!ids)
+        return;
+    // One bound value whatever the number of boards: the IDs as a JSON array.
+    QByteArray list = "[";
+    list.reserve(qsizetype(ids->size()) * 8 + 2);
+    for (size_t i = 0; i < ids->size(); ++i) {
+        if (i)
+            list += ',';
+        list += QByteArray::number((*ids)[i]);
     }
-    return s + QStringLiteral("order by MAKER.MAKER_NAME, GAME.GAME_NAME, PCB.ID");
+    list += ']';
+    m_binds << QString::fromLatin1(list);
+}
+
+QString Selection::source() const
+{
+    // The list's first place of each ID gives the order.
+    const QString boards =
+        m_ids ? QStringLiteral("(select value as ID, min(key) as POS from json_each(?) group by value) as W "
+                               "join PCB on PCB.ID = W.ID ")
+              : QStringLiteral("PCB ");
+    return boards + QStringLiteral("left outer join GAME on PCB.GAME_ID = GAME.ID "
+                                   "left outer join MAKER on GAME.MAKER_ID = MAKER.ID ");
+}
+
+QString Selection::order() const
+{
+    return m_ids ? QStringLiteral("W.POS") : QStringLiteral("MAKER.MAKER_NAME, GAME.GAME_NAME, PCB.ID");
+}
+
+QString Selection::boardStatement() const
+{
+    return QLatin1String(kBoardColumns) + QStringLiteral("from ") + source() + QLatin1String(kNames) +
+           QStringLiteral("order by ") + order();
+}
+
+QString Selection::rowsStatement(const QString& table, const QString& columns, const QString& within) const
+{
+    return QStringLiteral("select %1.PCB_ID, %2 from %3join %1 on %1.PCB_ID = PCB.ID order by %4, %5")
+        .arg(table, columns, source(), order(), within);
+}
+
+QString Selection::countStatement() const
+{
+    return m_ids ? QStringLiteral("select count(*) from ") + source()
+                 : QStringLiteral("select count(*) from PCB");
+}
+
+BoardReader::BoardReader(const Selection& selection, QSqlDatabase db) : m_query(db), m_selection(selection) {}
+
+bool BoardReader::exec(QString* error)
+{
+    m_query.setForwardOnly(true);
+    const bool ok = m_query.prepare(m_selection.boardStatement()) && [&] {
+        for (const QVariant& v : m_selection.binds())
+            m_query.addBindValue(v);
+        return m_query.exec();
+    }();
+    if (!ok && error)
+        *error = m_query.lastError().text();
+    return ok;
+}
+
+bool BoardReader::next(Board& board)
+{
+    if (!m_query.next())
+        return false;
+    boardAt(m_query, board);
+    return true;
+}
+
+void boardAt(const QSqlQuery& q, Board& b)
+{
+    b.id = q.value(0).toLongLong();
+    b.maker = q.value(1).toString();
+    b.game = q.value(2).toString();
+    b.type = q.value(3).toString();
+    b.state = q.value(4).toString();
+    b.tag = q.value(5).toString();
+    b.location = q.value(6).toString();
+    b.origin = q.value(7).toString();
+    b.pinout = q.value(8).toString();
+    b.faultText = q.value(9).toString();
+    b.originFaultText = q.value(10).toString();
+    b.lastTest = q.value(11);
+    b.romName = q.value(12).toString();
+    b.section = q.value(13).toString();
+    b.crc32 = q.value(14).toString();
+    b.signature = q.value(15).toString();
+}
+
+QString boardStatement()
+{
+    return Selection().boardStatement();
 }
 
 std::vector<Board> loadBoards(const std::optional<std::vector<qint64>>& ids, QSqlDatabase db)
 {
-    std::unordered_map<qint64, size_t> wanted;
-    if (ids) {
-        wanted.reserve(ids->size());
-        for (size_t i = 0; i < ids->size(); ++i)
-            wanted.emplace((*ids)[i], i);
-    }
     std::vector<Board> boards;
-    std::vector<size_t> order;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // A few boards are looked up by key; many are picked from one pass over the table.
-    const bool bound = ids && ids->size() <= kMaxBoundIds;
-    q.prepare(boardStatement(bound ? int(ids->size()) : -1));
-    if (bound)
-        for (qint64 id : *ids)
-            q.addBindValue(id);
-    if (!q.exec())
+    BoardReader reader(Selection(ids), db);
+    if (!reader.exec())
         return boards;
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (ids) {
-            const auto at = wanted.find(id);
-            if (at == wanted.end())
-                continue;
-            order.push_back(at->second);
-        }
-        Board b;
-        b.id = id;
-        b.maker = q.value(1).toString();
-        b.game = q.value(2).toString();
-        b.type = q.value(3).toString();
-        b.state = q.value(4).toString();
-        b.tag = q.value(5).toString();
-        b.location = q.value(6).toString();
-        b.origin = q.value(7).toString();
-        b.pinout = q.value(8).toString();
-        b.faultText = q.value(9).toString();
-        b.originFaultText = q.value(10).toString();
-        b.lastTest = q.value(11);
-        b.romName = q.value(12).toString();
-        b.section = q.value(13).toString();
-        b.crc32 = q.value(14).toString();
-        b.signature = q.value(15).toString();
-        boards.push_back(std::move(b));
-    }
-    if (ids) {
-        // The order the caller gave (the order of the list the user looked at).
-        std::vector<size_t> index(boards.size());
-        for (size_t i = 0; i < index.size(); ++i)
-            index[i] = i;
-        std::sort(index.begin(), index.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
-        std::vector<Board> sorted;
-        sorted.reserve(boards.size());
-        for (size_t i : index)
-            sorted.push_back(std::move(boards[i]));
-        boards = std::move(sorted);
-    }
+    Board b;
+    while (reader.next(b))
+        boards.push_back(b);
     return boards;
 }
 
@@ -176,57 +210,10 @@ LogCounts countLog(const std::vector<ActionTree::Entry>& entries)
     return countLog(parentIds, finished);
 }
 
-QString logStatement()
+QString groupedLogStatement()
 {
-    return QStringLiteral(
-        "select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ACTION_DATE, ID");
-}
-
-std::unordered_map<qint64, LogCounts> logCounts(QSqlDatabase db)
-{
-    std::unordered_map<qint64, LogCounts> counts;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(logStatement()))
-        return counts;
-    std::vector<QVariant> parents, finished;
-    qint64 board = 0;
-    bool any = false;
-    auto flush = [&] {
-        if (any)
-            counts[board] = countLog(parents, finished);
-        parents.clear();
-        finished.clear();
-    };
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (!any || id != board) {
-            flush();
-            board = id;
-            any = true;
-        }
-        parents.push_back(q.value(1));
-        finished.push_back(q.value(2));
-    }
-    flush();
-    return counts;
-}
-
-QString pictureCountStatement()
-{
-    return QStringLiteral("select PCB_ID, count(*) from PICTURE group by PCB_ID");
-}
-
-std::unordered_map<qint64, int> pictureCounts(QSqlDatabase db)
-{
-    std::unordered_map<qint64, int> counts;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(pictureCountStatement()))
-        return counts;
-    while (q.next())
-        counts[q.value(0).toLongLong()] = q.value(1).toInt();
-    return counts;
+    return QStringLiteral("select PCB_ID, count(*), group_concat(PARENT_ID), group_concat(FINISHED) from "
+                          "PCB_ACTION group by PCB_ID");
 }
 
 } // namespace BoardData

@@ -3,12 +3,12 @@
 #include "pcb/core/ActionTree.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // What the exports and the printable report read of a board, in words: names
@@ -30,14 +30,57 @@ struct Board
     QString romName, section, crc32, signature;
 };
 
-// Every board in maker/game order (then ID), or only those of `ids` in that order.
-// Boards whose game, maker, type, state or other rows are missing come with empty
-// names, as the board list shows them.
+// Which boards an export reads and in which order: every board in maker/game order
+// (then ID), or those of `ids` in the order given (a board named twice comes once, at
+// its first place). Every statement built here gives its rows in that order, so that
+// a board's fields, its log and its pictures are read side by side in one pass each,
+// and nothing of the collection is held at once.
+class Selection
+{
+public:
+    explicit Selection(const std::optional<std::vector<qint64>>& ids = std::nullopt);
+
+    // The board fields loadBoards reads, one row a board.
+    QString boardStatement() const;
+    // The rows of `table` (which has PCB_ID) under the chosen boards: PCB_ID, then
+    // `columns`, a board's rows together in board order, then in the order `within`.
+    QString rowsStatement(const QString& table, const QString& columns, const QString& within) const;
+    // The number of chosen boards that exist.
+    QString countStatement() const;
+    // The values the statements bind, in order (the IDs as one JSON array).
+    QVariantList binds() const { return m_binds; }
+
+private:
+    QString source() const;
+    QString order() const;
+    bool m_ids = false;
+    QVariantList m_binds;
+};
+
+// Reads the boards of a Selection one at a time.
+class BoardReader
+{
+public:
+    BoardReader(const Selection& selection, QSqlDatabase db);
+    // False with the reason in *error when the statement failed.
+    bool exec(QString* error = nullptr);
+    // The next board, false after the last.
+    bool next(Board& board);
+
+private:
+    QSqlQuery m_query;
+    Selection m_selection;
+};
+
+// Every chosen board, in the selection's order (for a few boards; an export reads
+// them one at a time through BoardReader). Boards whose game, maker, type, state or
+// other rows are missing come with empty names, as the board list shows them.
 std::vector<Board> loadBoards(const std::optional<std::vector<qint64>>& ids = std::nullopt,
                               QSqlDatabase db = QSqlDatabase::database());
-// The statement loadBoards runs (benchmarks fetch it alone for their reference);
-// with boundIds >= 0 it takes that many board IDs as bound values.
-QString boardStatement(int boundIds = -1);
+// The statement the whole collection's board fields are read with.
+QString boardStatement();
+// The board fields, in the order BoardReader and boardStatement() give them.
+void boardAt(const QSqlQuery& q, Board& b);
 
 // The fault categories, ID and label, in label order.
 struct Category
@@ -66,12 +109,8 @@ struct LogCounts
 // order, analyses and finished entries as ActionTree tells them.
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished);
 LogCounts countLog(const std::vector<ActionTree::Entry>& entries);
-// The counts of every board that has log entries, from one pass over PCB_ACTION.
-std::unordered_map<qint64, LogCounts> logCounts(QSqlDatabase db = QSqlDatabase::database());
-// The statement logCounts runs.
-QString logStatement();
-// The number of pictures of every board that has any.
-std::unordered_map<qint64, int> pictureCounts(QSqlDatabase db = QSqlDatabase::database());
-QString pictureCountStatement();
+// Every board's log in one grouped statement (entries and their PARENT_ID and
+// FINISHED values), the least a count of every board's log reads.
+QString groupedLogStatement();
 
 } // namespace BoardData

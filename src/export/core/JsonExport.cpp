@@ -11,11 +11,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <sys/stat.h>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace JsonExport {
 
@@ -141,47 +140,112 @@ bool moveInto(const QString& from, const QString& to, QString* error)
 
 } // namespace
 
+namespace {
+
+// Puts `fail`'s text in *error and says false.
+bool failed(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// One board as the element of the top array: the board's own document, each of its
+// lines moved in by the two levels it sits at in the whole file. A line break only
+// ever ends a line there (one inside a text is written as an escape), so the bytes
+// are those of the whole file written as one document.
+QByteArray boardText(const QJsonObject& board)
+{
+    QByteArray own = QJsonDocument(board).toJson(QJsonDocument::Indented);
+    if (own.endsWith('\n'))
+        own.chop(1);
+    const QByteArray indent(8, ' ');
+    QByteArray text;
+    text.reserve(own.size() + own.count('\n') * 8 + 8);
+    text += indent;
+    for (const char c : own) {
+        text += c;
+        if (c == '\n')
+            text += indent;
+    }
+    return text;
+}
+
+} // namespace
+
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, Result* result, QString* error,
            QSqlDatabase db, const BoardData::Progress& progress)
 {
+    // A board at a time: its fields, its log and its pictures are read side by side
+    // in the same order, its pictures copied one by one, and the board's text written
+    // before the next is read. Nothing of the collection is held at once.
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
-    const std::vector<BoardData::Board> boards = BoardData::loadBoards(ids, db);
-    std::unordered_set<qint64> wanted;
-    for (const BoardData::Board& b : boards)
-        wanted.insert(b.id);
+    const BoardData::Selection selection(ids);
+    const QVariantList binds = selection.binds();
+    auto run = [&](QSqlQuery& q, const QString& statement) {
+        q.setForwardOnly(true);
+        if (!q.prepare(statement))
+            return false;
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        return q.exec();
+    };
 
-    const auto logs = ActionTree::loadEveryBoard([&](qint64 board) { return wanted.count(board) > 0; }, db);
+    QString why;
+    BoardData::BoardReader boards(selection, db);
+    if (!boards.exec(&why))
+        return failed(error, why);
+    ActionTree::BoardEntries logs(db);
+    if (!logs.exec(selection.rowsStatement(QStringLiteral("PCB_ACTION"), ActionTree::entryColumns(),
+                                           ActionTree::positionOrder()),
+                   binds, &why))
+        return failed(error, why);
+    QSqlQuery count(db);
+    if (!run(count, QStringLiteral("select count(*) from (") +
+                        selection.rowsStatement(QStringLiteral("PICTURE"), QStringLiteral("PICTURE.ID"),
+                                                QStringLiteral("PICTURE.ID")) +
+                        QStringLiteral(")")))
+        return failed(error, count.lastError().text());
+    const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
+    count.finish();
+    // The pictures' bytes are read one at a time by key, never sorted with the rest.
+    QSqlQuery pictures(db);
+    if (!run(pictures,
+             selection.rowsStatement(QStringLiteral("PICTURE"), QStringLiteral("PICTURE.ID, PICTURE.LABEL"),
+                                     QStringLiteral("PICTURE.ID"))))
+        return failed(error, pictures.lastError().text());
+    QSqlQuery data(db);
+    data.setForwardOnly(true);
+    data.prepare(QStringLiteral("select DATA from PICTURE where ID = ?"));
+    bool pending = pictures.next();
 
     const QString folder = picturesFolder(path);
     const QString folderName = QFileInfo(folder).fileName();
     QTemporaryDir staging(QFileInfo(path).dir().filePath(QStringLiteral(".vesk-export-XXXXXX")));
-    if (!staging.isValid()) {
-        if (error)
-            *error = staging.errorString();
+    if (!staging.isValid())
+        return failed(error, staging.errorString());
+    WholeFile::Stream file(path);
+    if (!file.open(error))
         return false;
-    }
-    std::unordered_map<qint64, QJsonArray> pictures;
+    file.write(QByteArray("{\n    \"boards\": [\n"));
+
+    int boardCount = 0;
     int pictureCount = 0;
-    {
-        QSqlQuery count(db);
-        count.exec("select count(*) from PICTURE");
-        const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
-        qint64 seen = 0;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec("select ID, LABEL, DATA, PCB_ID from PICTURE order by PCB_ID, ID");
-        while (q.next()) {
-            if (progress && !progress(seen++, total)) {
-                if (error)
-                    *error = BoardData::cancelledText();
-                return false;
-            }
-            const qint64 board = q.value(3).toLongLong();
-            if (q.value(3).isNull() || !wanted.count(board))
-                continue;
-            const qint64 id = q.value(0).toLongLong();
-            const QString label = q.value(1).toString();
-            const QByteArray bytes = q.value(2).toByteArray();
+    qint64 seen = 0;
+    BoardData::Board b;
+    while (boards.next(b)) {
+        // Boards without pictures still give Cancel a chance now and then.
+        if (progress && boardCount % 1000 == 999 && !progress(seen, total))
+            return failed(error, BoardData::cancelledText());
+        QJsonArray boardPictures;
+        while (pending && pictures.value(0).toLongLong() == b.id) {
+            if (progress && !progress(seen++, total))
+                return failed(error, BoardData::cancelledText());
+            const qint64 id = pictures.value(1).toLongLong();
+            const QString label = pictures.value(2).toString();
+            data.addBindValue(id);
+            const QByteArray bytes = data.exec() && data.next() ? data.value(0).toByteArray() : QByteArray();
+            data.finish();
             const QString name = pictureFileName(id, label, bytes);
             if (!WholeFile::save(QDir(staging.path()).filePath(name), bytes, error))
                 return false;
@@ -190,13 +254,11 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
             o["label"] = text(label);
             o["file"] = folderName + '/' + name;
             o["bytes"] = bytes.size();
-            pictures[board].append(o);
+            boardPictures.append(o);
             ++pictureCount;
+            pending = pictures.next();
         }
-    }
-
-    QJsonArray list;
-    for (const BoardData::Board& b : boards) {
+        const std::vector<ActionTree::Entry>& log = logs.take(b.id);
         QJsonObject o;
         o["id"] = b.id;
         o["maker"] = b.maker;
@@ -216,26 +278,22 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         o["section"] = b.section;
         o["crc32"] = b.crc32;
         o["signature"] = b.signature;
-        const auto log = logs.find(b.id);
-        const BoardData::LogCounts counts =
-            log == logs.end() ? BoardData::LogCounts{} : BoardData::countLog(log->second);
+        const BoardData::LogCounts counts = BoardData::countLog(log);
         o["logEntries"] = counts.entries;
         o["openAnalyses"] = counts.openAnalyses;
-        o["log"] = log == logs.end() ? QJsonArray() : logTree(log->second);
-        const auto pics = pictures.find(b.id);
-        o["pictures"] = pics == pictures.end() ? QJsonArray() : pics->second;
-        list.append(o);
+        o["log"] = logTree(log);
+        o["pictures"] = boardPictures;
+        if (boardCount++)
+            file.write(QByteArray(",\n"));
+        file.write(boardText(o));
     }
-    QJsonObject top;
-    top["boards"] = list;
-    const QByteArray json = QJsonDocument(top).toJson(QJsonDocument::Indented);
-
-    if (!WholeFile::save(path, json, error))
+    file.write(QByteArray(boardCount ? "\n    ]\n}\n" : "    ]\n}\n"));
+    if (!file.commit(error))
         return false;
     if (pictureCount > 0 && !moveInto(staging.path(), folder, error))
         return false;
     if (result) {
-        result->boards = int(boards.size());
+        result->boards = boardCount;
         result->pictures = pictureCount;
     }
     return true;

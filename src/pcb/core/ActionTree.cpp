@@ -51,14 +51,24 @@ Entry entryAt(const QSqlQuery& q, int first)
 
 } // namespace
 
+QString entryColumns()
+{
+    return QStringLiteral("PCB_ACTION.ID,PCB_ACTION.PARENT_ID,PCB_ACTION.COMMENTARY,PCB_ACTION.FINISHED,PCB_"
+                          "ACTION.ACTION_DATE");
+}
+
+QString positionOrder()
+{
+    return QStringLiteral("PCB_ACTION.ACTION_DATE, PCB_ACTION.ID");
+}
+
 std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db)
 {
     std::vector<Entry> entries;
     QSqlQuery q(db);
     // Read once, front to back: no cache of the rows already read.
     q.setForwardOnly(true);
-    q.prepare("select ID,PARENT_ID,COMMENTARY,FINISHED,ACTION_DATE from PCB_ACTION where PCB_ID = ? "
-              "order by ACTION_DATE, ID");
+    q.prepare("select " + entryColumns() + " from PCB_ACTION where PCB_ID = ? order by " + positionOrder());
     q.addBindValue(pcbId);
     if (!q.exec())
         return entries;
@@ -67,21 +77,33 @@ std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db)
     return entries;
 }
 
-std::unordered_map<qint64, std::vector<Entry>> loadEveryBoard(const std::function<bool(qint64)>& wanted,
-                                                              QSqlDatabase db)
+BoardEntries::BoardEntries(QSqlDatabase db) : m_query(db) {}
+
+bool BoardEntries::exec(const QString& statement, const QVariantList& binds, QString* error)
 {
-    std::unordered_map<qint64, std::vector<Entry>> boards;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec("select PCB_ID,ID,PARENT_ID,COMMENTARY,FINISHED,ACTION_DATE from PCB_ACTION "
-                "order by PCB_ID, ACTION_DATE, ID"))
-        return boards;
-    while (q.next()) {
-        const qint64 board = q.value(0).toLongLong();
-        if (!wanted || wanted(board))
-            boards[board].push_back(entryAt(q, 1));
+    m_query.setForwardOnly(true);
+    bool ok = m_query.prepare(statement);
+    for (const QVariant& v : binds)
+        m_query.addBindValue(v);
+    ok = ok && m_query.exec();
+    if (!ok && error)
+        *error = m_query.lastError().text();
+    m_pending = ok && m_query.next();
+    if (m_pending)
+        m_pendingBoard = m_query.value(0).toLongLong();
+    return ok;
+}
+
+const std::vector<Entry>& BoardEntries::take(qint64 pcbId)
+{
+    m_entries.clear();
+    while (m_pending && m_pendingBoard == pcbId) {
+        m_entries.push_back(entryAt(m_query, 1));
+        m_pending = m_query.next();
+        if (m_pending)
+            m_pendingBoard = m_query.value(0).toLongLong();
     }
-    return boards;
+    return m_entries;
 }
 
 std::vector<int> parentIndices(const std::vector<QVariant>& parentIds)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 // A board's analyses and actions (PCB_ACTION rows) form a tree. An entry's tree position
@@ -36,11 +36,30 @@ bool isFinished(const QVariant& finished);
 
 // The board's entries in position order (position = index + 1).
 std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
-// The entries of every board that `wanted` accepts (every board without it), each
-// board's in position order, from one pass over PCB_ACTION.
-std::unordered_map<qint64, std::vector<Entry>>
-loadEveryBoard(const std::function<bool(qint64 pcbId)>& wanted = {},
-               QSqlDatabase db = QSqlDatabase::database());
+// The columns an entry is read from, after whatever a statement puts first.
+QString entryColumns();
+// The position order of a board's entries, for statements that read them.
+QString positionOrder();
+
+// The entries of many boards read in one pass, a board at a time, and forgotten once
+// taken. The statement gives PCB_ID and then entryColumns(), every board's rows
+// together and in position order; boards are asked for in the statement's order.
+class BoardEntries
+{
+public:
+    explicit BoardEntries(QSqlDatabase db = QSqlDatabase::database());
+    // Runs `statement` with `binds`; false with the reason in *error.
+    bool exec(const QString& statement, const QVariantList& binds = {}, QString* error = nullptr);
+    // The entries of `pcbId` in position order (none when the next rows are another
+    // board's).
+    const std::vector<Entry>& take(qint64 pcbId);
+
+private:
+    QSqlQuery m_query;
+    bool m_pending = false;
+    qint64 m_pendingBoard = 0;
+    std::vector<Entry> m_entries;
+};
 
 // For each entry in position order, the index of the entry it hangs under, or -1 for the
 // root. A PARENT_ID that names no other entry (NULL, 0, negative, its own position,
