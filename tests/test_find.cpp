@@ -376,7 +376,13 @@ private slots:
         // The program's own start and exit, three times over the fixtures' database.
         FindIndex::finish();
         Bootstrap::closeDatabase();
-        const auto start = [] { runStartup("/opt/vesk/VESK", [](VESK& window) { window.close(); }); };
+        // The rebuild runs in the background: each run waits for it before it exits.
+        const auto start = [] {
+            runStartup("/opt/vesk/VESK", [](VESK& window) {
+                QTRY_VERIFY(!FindIndex::rebuilding());
+                window.close();
+            });
+        };
         const int before = FindIndex::rebuildCount();
         start();
         QCOMPARE(FindIndex::rebuildCount(), before);

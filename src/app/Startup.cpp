@@ -6,6 +6,7 @@
 #include "db/DataFolder.h"
 #include "db/Session.h"
 #include "db/SessionGuard.h"
+#include "find/FindRebuild.h"
 #include "find/core/FindIndex.h"
 #include "images/MyImages.h"
 #include "ui/Prompt.h"
@@ -40,8 +41,11 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
     // this one and one a restore puts in its place.
     FindIndex::followSession();
     AutoBackup::followSession();
+    // An index out of step is rebuilt in the background: the main window opens at once.
+    FindRebuild::install();
     Bootstrap::OpenFailure failure;
     if (!Session::open(dataDir, &failure)) {
+        FindRebuild::uninstall();
         reportStartupFailure(failure, QGuiApplication::platformName());
         return 0;
     }
@@ -61,6 +65,9 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
             loop.exec();
         }
     }
+    // A rebuild still under way is cut off (the next start makes it anew): it reads
+    // the collection, which the copy and the compaction want to themselves.
+    FindRebuild::uninstall();
     // Before compaction, whose rewrite is no change of the collection.
     AutoBackup::copyAtExit(dataDir);
     const bool copied = !AutoBackup::changedSinceLastCopy(dataDir);

@@ -1,6 +1,7 @@
 #include "find/FindDlg.h"
 
 #include "find/FindModel.h"
+#include "find/FindRebuild.h"
 #include "find/core/FindIndex.h"
 #include "find/core/FindQuery.h"
 #include "pcb/PcbsDlg.h"
@@ -139,6 +140,10 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
     ES_Find->installEventFilter(this);
     // A tag label's code, typed by a scanner and ended by Enter, or pasted whole.
     connect(new ScanCatcher(ES_Find), &ScanCatcher::scanned, this, &FindDlg::OpenScanned);
+    // While the index is rebuilt in the background the window says how far it got,
+    // and searches for what is typed once it is done.
+    connect(&FindRebuild::instance(), &FindRebuild::progressed, this, [this] { showCount(QString()); });
+    connect(&FindRebuild::instance(), &FindRebuild::finished, this, [this] { Search(ES_Find->text()); });
     ES_Find->setFocus();
     showCount(QString());
 }
@@ -181,6 +186,11 @@ void FindDlg::Search(const QString& words)
 {
     const qint64 before = cursorKey();
     const QStringList typed = FindQuery::words(words);
+    if (FindIndex::rebuilding()) {
+        m_model->setResults({}, typed, {});
+        showCount(QString());
+        return;
+    }
     QString error;
     std::vector<FindIndex::Found> first;
     std::vector<qint64> ids = FindIndex::search(typed, &error, &first, FindModel::kFirstRows);
@@ -196,7 +206,14 @@ void FindDlg::Search(const QString& words)
 void FindDlg::showCount(const QString& error)
 {
     const int n = m_model->rowCount();
-    if (!error.isEmpty())
+    if (FindIndex::rebuilding()) {
+        const FindRebuild& rebuild = FindRebuild::instance();
+        const int percent =
+            rebuild.total() > 0 ? int(std::min<qint64>(100, rebuild.done() * 100 / rebuild.total())) : 0;
+        L_Count->setText(
+            tr("The search index is being made anew (%1 %): the boards are listed when it is done.")
+                .arg(percent));
+    } else if (!error.isEmpty())
         L_Count->setText(tr("The search index can't be used: %1").arg(error));
     else if (ES_Find->text().trimmed().isEmpty())
         L_Count->setText(tr("Type one or more words: the boards holding all of them are listed."));

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +52,8 @@ const char kCreate[] =
     "faults_now, faults_arrival, log, pictures, "
     "tokenize = 'unicode61 remove_diacritics 2')";
 
-QHash<QString, QSet<QString>> known;
+// Per thread: a rebuild in the background reads the columns on its own connection.
+thread_local QHash<QString, QSet<QString>> known;
 
 // An older VESK.db may lack columns added later; they read as empty.
 QString column(QSqlDatabase db, const QString& table, const QString& alias, const QString& name)
@@ -303,6 +305,86 @@ bool refreshBoards(QSqlDatabase db, const std::vector<qint64>& boards, QString& 
 bool refreshAllBoards(QSqlDatabase db, QString& error)
 {
     return recreateDocuments(db, error);
+}
+
+bool rebuildInPieces(QSqlDatabase db, const Step& step, QString& error)
+{
+    const auto transact = [&db, &error](const std::function<bool()>& work) {
+        if (!db.transaction()) {
+            error = db.lastError().text();
+            return false;
+        }
+        if (work() && db.commit())
+            return true;
+        if (error.isEmpty())
+            error = db.lastError().text();
+        db.rollback();
+        return false;
+    };
+    if (!transact([&] {
+            return run(db, "delete from main.log", error) && run(db, "delete from main.pic", error) &&
+                   run(db, "drop table if exists main.board_text", error) && run(db, kCreate, error);
+        }))
+        return false;
+
+    struct Piece
+    {
+        QString table;
+        qint64 size;
+        std::function<QString()> statement;
+        qint64 low = 0, high = -1;
+    };
+    std::vector<Piece> pieces = {
+        {"PCB_ACTION", 50000,
+         [&db] {
+             return "insert into main.log(id, pcb_id, body) select ID, " +
+                    column(db, "PCB_ACTION", "A", "PCB_ID") + ", " +
+                    column(db, "PCB_ACTION", "A", "COMMENTARY") +
+                    " from vesk.PCB_ACTION A where A.ID >= ? and A.ID < ?";
+         }},
+        {"PICTURE", 50000,
+         [&db] {
+             return "insert into main.pic(id, pcb_id, label) select ID, " +
+                    column(db, "PICTURE", "I", "PCB_ID") + ", " + column(db, "PICTURE", "I", "LABEL") +
+                    " from vesk.PICTURE I where I.ID >= ? and I.ID < ?";
+         }},
+        {"PCB", 5000, [&db] { return documentsStatement(db, "where P.ID >= ? and P.ID < ?"); }}};
+    qint64 total = 0;
+    for (Piece& p : pieces) {
+        QSqlQuery q(db);
+        if (!q.exec("select min(ID), max(ID) from vesk." + p.table) || !q.next()) {
+            error = reason(q);
+            return false;
+        }
+        if (!q.value(0).isNull()) {
+            p.low = q.value(0).toLongLong();
+            p.high = q.value(1).toLongLong();
+            total += p.high - p.low + 1;
+        }
+    }
+    qint64 done = 0;
+    if (!step(done, total)) {
+        error = QStringLiteral("cancelled");
+        return false;
+    }
+    for (const Piece& p : pieces) {
+        // The fault texts once, after the log and pictures and before the documents;
+        // a board given a new fault set meanwhile is among the rows VESK wrote.
+        if (p.table == "PCB" && !fillFaultTexts(db, QString(), error))
+            return false;
+        const QString statement = p.statement();
+        for (qint64 from = p.low; from <= p.high; from += p.size) {
+            const qint64 to = std::min(from + p.size, p.high + 1);
+            if (!transact([&] { return run(db, statement, error, {from, to}); }))
+                return false;
+            done += to - from;
+            if (!step(done, total)) {
+                error = QStringLiteral("cancelled");
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 qint64 boardCount(QSqlDatabase db)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // How the index's tables are made from VESK.db, which the index connection has
@@ -38,6 +39,16 @@ bool boardsUsing(QSqlDatabase db, const QString& table, const std::vector<qint64
 bool refreshBoards(QSqlDatabase db, const std::vector<qint64>& boards, QString& error);
 // Every board's document made again (the copies of log and pictures are kept).
 bool refreshAllBoards(QSqlDatabase db, QString& error);
+
+// The rebuild of rebuildAll() in pieces, each a transaction of its own and so a
+// short read of VESK.db: with VESK.db in a rollback journal, a reader holds off
+// every writer, and VESK's own writes wait at most one piece. Runs outside any
+// transaction, on any thread's connection. `step` hears how far it got (`done` of
+// `total`) after each piece and stops the work by answering false. Between two
+// pieces the index is incomplete: the caller removes its stamp first and stores
+// one only after the last piece; what VESK wrote meanwhile the caller applies.
+using Step = std::function<bool(qint64 done, qint64 total)>;
+bool rebuildInPieces(QSqlDatabase db, const Step& step, QString& error);
 
 qint64 boardCount(QSqlDatabase db);
 

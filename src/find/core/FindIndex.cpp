@@ -58,7 +58,16 @@ struct IndexState
     QString stamp;
     int rebuilds = 0;
     std::unique_ptr<WorkerConnection> connection;
+    QString indexPath;
+    // The background's, when the index rebuilds there.
+    std::function<void()> startBackground, stopBackground;
+    bool due = false;         // a rebuild in the background is due or under way
+    bool underWay = false;    // the background is working on it
+    bool inPlaceNext = false; // the background failed: the next rebuild runs here and says why
+    QString rebuildStamp;     // the stamp of the rebuild under way
 };
+
+std::function<void(qint64, const std::atomic<bool>&)> g_rebuildHook;
 
 IndexState& state()
 {
@@ -239,6 +248,20 @@ bool applyPending(const QString& stamp, QString* error)
     return true;
 }
 
+// A rebuild found due: in the background when there is one, here otherwise.
+bool requestRebuild(const QString& stamp, QString* error)
+{
+    IndexState& s = state();
+    if (!s.startBackground || s.inPlaceNext) {
+        s.inPlaceNext = false;
+        return rebuildWith(stamp, error);
+    }
+    s.due = true;
+    if (!s.underWay)
+        s.startBackground();
+    return true;
+}
+
 void watchSession()
 {
     static const bool watching = [] {
@@ -311,6 +334,7 @@ bool openFor(QSqlDatabase db, QString* error)
     }
     FindDocuments::forgetColumns();
     s.databasePath = path;
+    s.indexPath = indexPath;
     s.watched = sqliteHandle(db);
     watchSession();
     s.open = true;
@@ -319,7 +343,7 @@ bool openFor(QSqlDatabase db, QString* error)
     // here on is seen by the next search.
     s.dataVersion = dataVersion(db);
     const QString stamp = stampNow();
-    if (stamp != s.stamp && !rebuildWith(stamp, error))
+    if (stamp != s.stamp && !requestRebuild(stamp, error))
         return fail(error, error ? *error : QString());
     return true;
 }
@@ -341,6 +365,10 @@ bool sync(QString* error)
     if (!ensureOpen(error))
         return false;
     IndexState& s = state();
+    // The rebuild under way takes in everything until it ends; what VESK writes
+    // meanwhile is recorded and applied after it.
+    if (s.due)
+        return true;
     // Inside a transaction of the session its rows are not written yet; the next look takes them.
     if (s.watched && !sqlite3_get_autocommit(s.watched))
         return true;
@@ -356,7 +384,7 @@ bool sync(QString* error)
     if (s.dataVersion != version)
         s.pendingAll = true;
     if (s.pendingAll)
-        return rebuildWith(stamp, error);
+        return requestRebuild(stamp, error);
     return applyPending(stamp, error);
 }
 
@@ -419,8 +447,12 @@ void finish()
     IndexState& s = state();
     QSqlDatabase db = session();
     // An index that could not be opened or brought in step may still hold its
-    // connection, with VESK.db attached; it is closed all the same.
-    if (s.open && sync(nullptr) && s.watched && sqliteHandle(db) == s.watched) {
+    // connection, with VESK.db attached; it is closed all the same. One that needs a
+    // rebuild (cut off by the exit, or another program wrote) keeps the stamp it
+    // has, which no longer matches: the next start rebuilds it, and exit never waits
+    // for that.
+    const bool rebuildDue = s.due || s.pendingAll || (s.open && dataVersion(db) != s.dataVersion);
+    if (s.open && !rebuildDue && sync(nullptr) && s.watched && sqliteHandle(db) == s.watched) {
         // With the log moved into the file, closing the session writes nothing more,
         // so the stamp taken now is the one the next start finds. Another VESK
         // reading at this moment may keep the log: then the log stays.
@@ -439,6 +471,12 @@ void finish()
 void close()
 {
     IndexState& s = state();
+    // The work under way reads VESK.db and writes find.db: it ends first.
+    if (s.underWay && s.stopBackground)
+        s.stopBackground();
+    s.underWay = false;
+    s.due = false;
+    s.inPlaceNext = false;
     s.watched = nullptr;
     s.open = false;
     clearPending(s);
@@ -464,7 +502,7 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
 {
     std::vector<qint64> ids;
     const QString expression = FindQuery::expression(words);
-    if (expression.isEmpty() || !sync(error))
+    if (expression.isEmpty() || !sync(error) || state().due)
         return ids;
     const SessionGuard::Elsewhere elsewhere;
     QSqlQuery q(indexDb());
@@ -487,7 +525,8 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
 std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& words)
 {
     std::vector<Found> out;
-    if (!state().open || ids.empty())
+    // While the background rebuilds, find.db is the rebuild's.
+    if (!state().open || state().due || ids.empty())
         return out;
     const FoundText::Words tokens = FoundText::tokens(words);
     const SessionGuard::Elsewhere elsewhere;
@@ -533,6 +572,107 @@ bool rebuild(QString* error)
 int rebuildCount()
 {
     return state().rebuilds;
+}
+
+void setBackground(std::function<void()> start, std::function<void()> stop)
+{
+    IndexState& s = state();
+    if (s.underWay && s.stopBackground)
+        s.stopBackground();
+    // Cut off, the rebuild stays due: nothing of the index is trusted until the next one.
+    s.underWay = false;
+    s.startBackground = std::move(start);
+    s.stopBackground = std::move(stop);
+}
+
+bool rebuilding()
+{
+    return state().due;
+}
+
+RebuildJob beginRebuild()
+{
+    IndexState& s = state();
+    s.underWay = true;
+    s.due = true;
+    // As in a search's look: the commits of others are counted from before anything
+    // is read, the stamp is at most as new as what the rebuild reads.
+    clearPending(s);
+    s.dataVersion = dataVersion(session());
+    s.rebuildStamp = stampNow();
+    s.stamp.clear();
+    return {s.indexPath, s.databasePath, s.rebuildStamp};
+}
+
+bool runRebuild(const RebuildJob& job, const std::function<bool(qint64, qint64)>& step,
+                const std::atomic<bool>* cancelled, QString* error)
+{
+    static const std::atomic<bool> never{false};
+    const std::atomic<bool>& stop = cancelled ? *cancelled : never;
+    const SessionGuard::Elsewhere elsewhere;
+    const auto failed = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    WorkerConnection connection(job.indexPath, WorkerConnection::Access::ReadWrite);
+    if (!connection.isOpen())
+        return failed(connection.error());
+    QSqlDatabase db = connection.database();
+    for (const char* pragma :
+         {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-65536"})
+        QSqlQuery(db).exec(pragma);
+    QString why;
+    // The stamp goes before anything else changes: from here until the last piece,
+    // an index cut off is one no start trusts.
+    if (!db.transaction() || !FindDocuments::prepare(db, why) ||
+        !QSqlQuery(db).exec("delete from main.meta where key = 'stamp'") || !db.commit()) {
+        if (why.isEmpty())
+            why = reason(db.lastError());
+        db.rollback();
+        return failed(why);
+    }
+    QSqlQuery attach(db);
+    attach.prepare("ATTACH DATABASE ? AS vesk");
+    attach.addBindValue(job.databasePath);
+    if (!attach.exec())
+        return failed(reason(attach.lastError()));
+    FindDocuments::forgetColumns();
+    const auto piece = [&](qint64 done, qint64 total) {
+        if (g_rebuildHook)
+            g_rebuildHook(done, stop);
+        return step(done, total) && !stop;
+    };
+    if (!FindDocuments::rebuildInPieces(db, piece, why))
+        return failed(why);
+    QSqlQuery stamp(db);
+    stamp.prepare("insert or replace into main.meta(key, value) values ('stamp', ?)");
+    stamp.addBindValue(job.stamp);
+    if (!stamp.exec())
+        return failed(reason(stamp.lastError()));
+    return true;
+}
+
+void endRebuild(bool complete)
+{
+    IndexState& s = state();
+    s.underWay = false;
+    if (!s.open || !s.due)
+        return;
+    s.due = false;
+    if (complete) {
+        ++s.rebuilds;
+        s.stamp = s.rebuildStamp;
+        FindDocuments::forgetColumns();
+        return;
+    }
+    s.pendingAll = true;
+    s.inPlaceNext = true;
+}
+
+void setRebuildHook(std::function<void(qint64, const std::atomic<bool>&)> hook)
+{
+    g_rebuildHook = std::move(hook);
 }
 
 } // namespace FindIndex

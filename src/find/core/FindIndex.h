@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
+#include <functional>
 #include <vector>
 
 // The full-text index behind "Find boards…": one document per board holding every
@@ -25,7 +27,8 @@
 //   header, the highest row key of each table) taken when it was last known in
 //   step. At start-up a differing stamp means another program may have changed the
 //   file: the index is rebuilt.
-// Everything runs on the GUI thread.
+// Everything runs on the GUI thread, but for a rebuild handed to the background
+// (setBackground): that one reads and writes on a worker connection of its own.
 namespace FindIndex {
 
 // The texts a board is found by, in the order the index holds them.
@@ -113,5 +116,41 @@ bool rebuild(QString* error = nullptr);
 
 // For tests: complete rebuilds since the process started.
 int rebuildCount();
+
+// --- rebuilding in the background ------------------------------------------
+// Without a background, a rebuild runs where it is found due (start-up, the next
+// search) and that waits for it. With one, the index only asks it to start one
+// (`start`), searches answer nothing until it ended (rebuilding()), and closing
+// the index (exit, another collection) first calls `stop`, which ends the work.
+// Empty functions go back to rebuilding in place.
+void setBackground(std::function<void()> start, std::function<void()> stop);
+// A rebuild is due or under way in the background: the index answers nothing yet.
+bool rebuilding();
+
+// What a rebuild in the background works from, taken on the window's thread
+// when it starts: from then on VESK's own writes are recorded, to be applied
+// after it, and another program's writes make it due again.
+struct RebuildJob
+{
+    QString indexPath;
+    QString databasePath;
+    QString stamp;
+};
+RebuildJob beginRebuild();
+// The rebuild itself, on the calling thread, on a connection of its own: in
+// pieces (FindDocuments::rebuildInPieces), the stamp removed first and stored
+// last, so that an index cut off half-way (Cancel, exit, a kill) is rebuilt by
+// the next start and never trusted. `step` as FindDocuments::Step; `cancelled`,
+// when given, is the flag behind its false.
+bool runRebuild(const RebuildJob& job, const std::function<bool(qint64 done, qint64 total)>& step,
+                const std::atomic<bool>* cancelled = nullptr, QString* error = nullptr);
+// Back on the window's thread: a complete rebuild (`complete`) is taken for the
+// index, the writes recorded meanwhile are applied at the next look; otherwise
+// the index stays due for a rebuild.
+void endRebuild(bool complete);
+
+// Test seam: runs on the rebuilding thread after every piece, with how far it got
+// and the flag Cancel sets; a test holds the rebuild there.
+void setRebuildHook(std::function<void(qint64 done, const std::atomic<bool>& cancelled)> hook);
 
 } // namespace FindIndex

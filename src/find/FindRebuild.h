@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+
+namespace ProgressRun {
+class Task;
+enum class Outcome;
+} // namespace ProgressRun
+
+// The search index rebuilt in the background, through the one runner, while the
+// program goes on: start-up opens the main window at once however large the
+// collection, and only the Find window waits for the index (it shows how far the
+// rebuild got and searches when it ends). One for the program.
+class FindRebuild : public QObject
+{
+    Q_OBJECT
+public:
+    static FindRebuild& instance();
+
+    // From now on a rebuild found due runs here (FindIndex::setBackground).
+    static void install();
+    // Ends a rebuild under way (cancelled: the index stays due for the next start)
+    // and goes back to rebuilding in place. At exit, before the collection is
+    // copied or compacted.
+    static void uninstall();
+
+    bool running() const;
+    qint64 done() const { return m_done; }
+    qint64 total() const { return m_total; }
+
+signals:
+    void progressed(qint64 done, qint64 total);
+    // The rebuild ended, complete or not (FindIndex::rebuilding() tells).
+    void finished();
+
+private:
+    FindRebuild() = default;
+    void start();
+    void stop();
+    void ended(ProgressRun::Outcome outcome);
+
+    ProgressRun::Task* m_task = nullptr;
+    std::atomic<bool> m_complete{false};
+    qint64 m_done = 0, m_total = 0;
+};
