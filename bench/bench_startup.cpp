@@ -6,6 +6,9 @@
 
 #include "app/Startup.h"
 #include "app/VESK.h"
+#include "db/Bootstrap.h"
+#include "db/DataFolder.h"
+#include "find/core/FindIndex.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
@@ -52,6 +55,17 @@ Timings runOnce(const char* self, const Bench::Home& home)
     return {(shown - run.start) / 1e6, (run.end - exitAt) / 1e6};
 }
 
+// The search index brought in step with the collection and its stamp recorded, as
+// an exit leaves it: the next start finds nothing to rebuild.
+bool indexInStep(const Bench::Home& home)
+{
+    if (!Bootstrap::openDatabase(home.dataDir()) || !FindIndex::makeInStep())
+        return false;
+    FindIndex::finish();
+    Bootstrap::closeDatabase();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,6 +89,9 @@ int main(int argc, char* argv[])
     if (!Bench::createDatabase(large.dataDir(), data))
         return 1;
     Bench::closeDatabase();
+    // Every start of the runs below finds the index in step, but those that lose it.
+    if (!indexInStep(large))
+        return 1;
     // Written-back pages of the new file would otherwise disturb the first runs.
     ::sync();
     Bench::print("start-up database size", QFileInfo(large.databasePath()).size() / (1024.0 * 1024.0), "MiB");
@@ -98,6 +115,26 @@ int main(int argc, char* argv[])
     }
     Bench::printComparison("start-up", {Bench::median(startLarge), Bench::median(startEmpty)}, 1.2);
     Bench::printComparison("exit", {Bench::median(exitLarge), Bench::median(exitEmpty)}, 1.2);
+
+    // find.db lost: the start rebuilds the index in the background, the exit right
+    // after the window opened cuts that off; the index is then put in step again for
+    // the start it is compared with.
+    std::vector<double> startLost, startInStep;
+    for (int i = 0; i < 7; ++i) {
+        DataFolder::removeDatabase(DataFolder::searchIndex(large.dataDir()));
+        const Timings lost = runOnce(argv[0], large);
+        if (!indexInStep(large))
+            return 1;
+        const Timings inStep = runOnce(argv[0], large);
+        if (lost.startup < 0 || inStep.startup < 0) {
+            std::fprintf(stderr, "bench_startup: a child run failed\n");
+            return 1;
+        }
+        startLost.push_back(lost.startup);
+        startInStep.push_back(inStep.startup);
+    }
+    Bench::printComparison("find index: start-up out of step",
+                           {Bench::median(startLost), Bench::median(startInStep)}, 1.2);
     const qint64 size = QFileInfo(large.databasePath()).size();
     Bench::print("exit database size after runs", size / (1024.0 * 1024.0), "MiB");
     return 0;
