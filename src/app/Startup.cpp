@@ -57,6 +57,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
         Prompt::setBeforeWarning([] { SessionGuard::instance().discardPending(); });
         window.setWindowIcon(QIcon(QPixmap::fromImage(MyImages::smallIcon())));
         window.show();
+        FindRebuild::startAfterShown(&window);
         if (runWindow) {
             runWindow(window);
         } else {

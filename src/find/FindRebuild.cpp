@@ -3,6 +3,18 @@
 #include "find/core/FindIndex.h"
 #include "ui/ProgressRun.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A window that never reports its exposure does not hold the rebuild for longer.
+constexpr int kLongestHoldMs = 1000;
+
+} // namespace
+
 FindRebuild& FindRebuild::instance()
 {
     static FindRebuild rebuild;
@@ -11,23 +23,62 @@ FindRebuild& FindRebuild::instance()
 
 void FindRebuild::install()
 {
+    instance().m_held = true;
     FindIndex::setBackground([] { instance().start(); }, [] { instance().stop(); });
+}
+
+void FindRebuild::startAfterShown(QWidget* window)
+{
+    FindRebuild& self = instance();
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle || handle->isExposed()) {
+        self.release();
+        return;
+    }
+    self.m_watched = handle;
+    handle->installEventFilter(&self);
+    QTimer::singleShot(kLongestHoldMs, &self, &FindRebuild::release);
 }
 
 void FindRebuild::uninstall()
 {
     FindIndex::setBackground({}, {});
+    instance().release();
 }
 
 bool FindRebuild::running() const
 {
-    return m_task && m_task->isRunning();
+    return m_wanted || (m_task && m_task->isRunning());
+}
+
+bool FindRebuild::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watched && event->type() == QEvent::Expose &&
+        static_cast<QWindow*>(watched)->isExposed())
+        QTimer::singleShot(0, this, &FindRebuild::release);
+    return QObject::eventFilter(watched, event);
+}
+
+void FindRebuild::release()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = nullptr;
+    m_held = false;
+    if (m_wanted) {
+        m_wanted = false;
+        start();
+    }
 }
 
 void FindRebuild::start()
 {
-    if (running())
+    if (m_task && m_task->isRunning())
         return;
+    if (m_held) {
+        m_wanted = true;
+        return;
+    }
     // The one before may still be delivering its end: it goes from the event loop.
     if (m_task)
         m_task->deleteLater();
@@ -56,6 +107,7 @@ void FindRebuild::ended(ProgressRun::Outcome outcome)
 
 void FindRebuild::stop()
 {
+    m_wanted = false;
     // Destroying the task cancels the work and waits for it: a piece takes a moment.
     delete m_task;
     m_task = nullptr;

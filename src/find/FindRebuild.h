@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <atomic>
 
 namespace ProgressRun {
@@ -12,19 +13,27 @@ enum class Outcome;
 // program goes on: start-up opens the main window at once however large the
 // collection, and only the Find window waits for the index (it shows how far the
 // rebuild got and searches when it ends). One for the program.
+class QWidget;
+
 class FindRebuild : public QObject
 {
     Q_OBJECT
 public:
     static FindRebuild& instance();
 
-    // From now on a rebuild found due runs here (FindIndex::setBackground).
+    // From now on a rebuild found due runs here (FindIndex::setBackground). One
+    // found due before startAfterShown() waits for it.
     static void install();
+    // Start-up: a rebuild found due while the collection opened starts once the main
+    // window is on the screen (its first exposure, or a second at the latest), so
+    // that nothing of the window's opening competes with it for the disk.
+    static void startAfterShown(QWidget* window);
     // Ends a rebuild under way (cancelled: the index stays due for the next start)
     // and goes back to rebuilding in place. At exit, before the collection is
     // copied or compacted.
     static void uninstall();
 
+    // Under way, or waiting for the main window to show.
     bool running() const;
     qint64 done() const { return m_done; }
     qint64 total() const { return m_total; }
@@ -36,11 +45,15 @@ signals:
 
 private:
     FindRebuild() = default;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void release();
     void start();
     void stop();
     void ended(ProgressRun::Outcome outcome);
 
     ProgressRun::Task* m_task = nullptr;
+    QPointer<QObject> m_watched;
+    bool m_held = false, m_wanted = false;
     std::atomic<bool> m_complete{false};
     qint64 m_done = 0, m_total = 0;
 };

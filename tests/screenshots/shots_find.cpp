@@ -1,12 +1,18 @@
 #include "screenshots/Shots.h"
 
+#include "db/DataFolder.h"
 #include "find/FindDlg.h"
+#include "find/FindRebuild.h"
 #include "find/core/FindIndex.h"
 #include "support/BoardFixtures.h"
 #include "ui/TextField.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QThread>
+#include <atomic>
 
 static RegisterShot findShots("find", [](const QString& out) {
     using namespace Fixture;
@@ -44,6 +50,29 @@ static RegisterShot findShots("find", [](const QString& out) {
         dlg.resize(dlg.size() + QSize(320, 120));
         files << grabWindow(dlg, out, "find_larger");
     }
+    FindIndex::close();
+
+    // find.db lost: the window while the index is made anew in the background, the
+    // rebuild held at its first piece until it is cancelled.
+    std::atomic<bool> held{false};
+    FindIndex::setRebuildHook([&held](qint64, const std::atomic<bool>& cancelled) {
+        held = true;
+        while (!cancelled)
+            QThread::msleep(2);
+    });
+    FindRebuild::install();
+    FindRebuild::startAfterShown(nullptr);
+    QFile::remove(DataFolder::searchIndex(DataFolder::current()));
+    FindIndex::makeInStep();
+    while (!held)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    {
+        FindDlg dlg;
+        dlg.ES_Find->setText("sound");
+        files << grabWindow(dlg, out, "find_rebuilding");
+    }
+    FindRebuild::uninstall();
+    FindIndex::setRebuildHook({});
     FindIndex::close();
     return files;
 });

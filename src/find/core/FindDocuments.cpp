@@ -219,14 +219,16 @@ void forgetColumns()
     known.clear();
 }
 
-bool prepare(QSqlDatabase db, QString& error)
+bool isCurrent(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    int format = 0;
-    if (q.exec("select value from main.meta where key = 'format'") && q.next())
-        format = q.value(0).toInt();
-    q.finish();
-    if (format == kFormat)
+    return q.exec("select value from main.meta where key = 'format'") && q.next() &&
+           q.value(0).toInt() == kFormat;
+}
+
+bool prepare(QSqlDatabase db, QString& error)
+{
+    if (isCurrent(db))
         return true;
     for (const char* table : {"board_text", "log", "pic", "meta"})
         if (!run(db, QString("drop table if exists main.%1").arg(table), error))

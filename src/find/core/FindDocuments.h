@@ -17,6 +17,8 @@ inline constexpr int kFormat = 1;
 // (another file, an upgrade) forgets them.
 void forgetColumns();
 
+// Whether find.db holds the tables of this format (reads only).
+bool isCurrent(QSqlDatabase db);
 // Makes the tables when find.db is new or of another format.
 bool prepare(QSqlDatabase db, QString& error);
 

@@ -189,7 +189,8 @@ bool rebuildWith(const QString& stamp, QString* error)
     FindDocuments::forgetColumns();
     const bool ok = inIndexTransaction(
         [&stamp](QSqlDatabase db, QString& why) {
-            return FindDocuments::rebuildAll(db, why) && writeStamp(db, stamp, why);
+            return FindDocuments::prepare(db, why) && FindDocuments::rebuildAll(db, why) &&
+                   writeStamp(db, stamp, why);
         },
         error);
     if (!ok) {
@@ -296,8 +297,16 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
     for (const char* pragma :
          {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
         QSqlQuery(index).exec(pragma);
-    if (!inIndexTransaction(FindDocuments::prepare, &error))
+    // A file that is no database is made anew; one without the index's tables (new,
+    // or of another format) is given them by the rebuild that is then due, so that
+    // opening writes nothing and a start with find.db lost waits for no disk.
+    QSqlQuery probe(index);
+    if (!probe.exec("select count(*) from main.sqlite_master") || !probe.next()) {
+        error = reason(probe.lastError());
         return false;
+    }
+    probe.finish();
+    const bool current = FindDocuments::isCurrent(index);
     if (!FoundText::install(sqliteHandle(index))) {
         error = QCoreApplication::translate("FindIndex", "SQLite's full-text search is missing.");
         return false;
@@ -310,7 +319,7 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
         return false;
     }
     QSqlQuery stored(index);
-    state().stamp = stored.exec("select value from main.meta where key = 'stamp'") && stored.next()
+    state().stamp = current && stored.exec("select value from main.meta where key = 'stamp'") && stored.next()
                         ? stored.value(0).toString()
                         : QString();
     return true;
@@ -471,8 +480,8 @@ void finish()
 void close()
 {
     IndexState& s = state();
-    // The work under way reads VESK.db and writes find.db: it ends first.
-    if (s.underWay && s.stopBackground)
+    // The work under way reads VESK.db and writes find.db: it ends first (or never starts).
+    if ((s.underWay || s.due) && s.stopBackground)
         s.stopBackground();
     s.underWay = false;
     s.due = false;
@@ -577,7 +586,7 @@ int rebuildCount()
 void setBackground(std::function<void()> start, std::function<void()> stop)
 {
     IndexState& s = state();
-    if (s.underWay && s.stopBackground)
+    if ((s.underWay || s.due) && s.stopBackground)
         s.stopBackground();
     // Cut off, the rebuild stays due: nothing of the index is trusted until the next one.
     s.underWay = false;
