@@ -1,7 +1,9 @@
-// The board list on 100,000 boards: opening it until its rows are shown, ticking
-// and unticking one fault category, and a click on the "Type" header; each against
-// the least the same work needs (the list statement executed with every row
-// fetched through the same driver; a plain sort of the same texts).
+// The board list on 100,000 boards (VESK_BENCH_BOARDS sets another count): the
+// memory it holds while open and what stays after it closed, in a fresh process;
+// opening it until its rows are shown, ticking and unticking one fault category, and
+// a click on the "Type" header; each against the least the same work needs (the list
+// statement executed with every row fetched through the same driver; a plain sort of
+// the same texts).
 #include "BenchSupport.h"
 
 #include "pcb/PcbsDlg.h"
@@ -12,15 +14,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <algorithm>
 
 namespace {
 
-constexpr int kBoards = 100000;
+int kBoards = 100000;
+
+// Whatever the collection's size, the open list holds less than 150 MiB for a million
+// boards, and gives back all but 20 MiB when it closes.
+constexpr double kGoalMiB = 150;
+constexpr double kGoalBoards = 1000000;
+constexpr double kLeftGoalMiB = 20;
 
 // The statement the list runs for `filter`, executed, every row and column fetched.
 int fetchAll(const BoardList::Filter& filter)
@@ -70,16 +80,55 @@ void clickBox(QCheckBox* box)
     click(box, QPoint(8, box->height() / 2));
 }
 
+// Peak resident growth while the list opens and shows its rows, and the resident set
+// after it closed, above the figure before it opened. The toolkit's own first-use
+// costs (platform, style, fonts) are paid by a small table shown before.
+void measureMemory()
+{
+    {
+        QTableView warm;
+        QStandardItemModel model(10, 4);
+        warm.setModel(&model);
+        Bench::waitUntilShown(warm);
+    }
+    Bench::settle();
+    const qint64 start = Bench::residentKiB();
+    int rows = 0;
+    const qint64 open = Bench::peakGrowthKiB([&] {
+        PcbsDlg dlg;
+        Bench::waitUntilShown(dlg);
+        rows = dlg.model()->rowCount();
+    });
+    Bench::settle();
+    const double left = (Bench::residentKiB() - start) / 1024.0;
+    const double openMiB = open / 1024.0;
+    const QString count = QLocale(QLocale::English).toString(rows);
+    if (kBoards >= kGoalBoards)
+        Bench::print(
+            QString("board list memory while open, %1 boards (goal < %2 MiB)").arg(count).arg(kGoalMiB),
+            openMiB, "MiB");
+    else
+        Bench::print(QString("board list memory while open, %1 boards").arg(count), openMiB, "MiB");
+    Bench::print(
+        QString("board list memory a row (goal < %1 bytes)").arg(int(kGoalMiB * 1048576 / kGoalBoards)),
+        rows > 0 ? open * 1024.0 / rows : 0, "bytes");
+    Bench::print(QString("board list memory left after closing (goal <= %1 MiB)").arg(kLeftGoalMiB), left,
+                 "MiB");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (const int boards = qEnvironmentVariableIntValue("VESK_BENCH_BOARDS"); boards > 0)
+        kBoards = boards;
     Bench::Home home;
     Bench::Data data;
     data.boards = kBoards;
     if (!Bench::createDatabase(home.dataDir(), data))
         return 1;
+    measureMemory();
 
     const Bench::Comparison open = Bench::compare(7, openList, listReference);
     if (shownRows != kBoards)
@@ -119,8 +168,9 @@ int main(int argc, char* argv[])
     const QPoint typeHeader(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
                             header->height() / 2);
     QStringList texts;
-    for (const BoardList::Row& r : dlg.model()->rows())
-        texts << r.type;
+    const BoardList::Rows& rows = dlg.model()->rows();
+    for (const BoardList::Row& r : rows)
+        texts << rows.type(r);
     const Bench::Comparison sort = Bench::compare(
         9, [&] { return Bench::timeMs([&] { click(header->viewport(), typeHeader); }); },
         [&] {

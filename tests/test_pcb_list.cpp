@@ -36,8 +36,9 @@ QStringList shown(PcbsDlg& dlg)
 QStringList tags(PcbsDlg& dlg)
 {
     QStringList out;
-    for (const BoardList::Row& r : dlg.model()->rows())
-        out << r.tag;
+    const BoardList::Rows& rows = dlg.model()->rows();
+    for (const BoardList::Row& r : rows)
+        out << rows.tag(r).toString();
     return out;
 }
 
@@ -196,6 +197,41 @@ private slots:
         clickHeader(dlg, 1);
         QCOMPARE(tags(dlg), (QStringList{"only5", "fifteen", "both"})); // Bootleg, Conversion, Original
         QCOMPARE(dlg.TAB_pcbs->horizontalHeader()->sortIndicatorSection(), 1);
+    }
+
+    void repeatedTextsAreHeldOnceAndSortAsShown()
+    {
+        // Tags differing only in letter case, boards of one game, type and location.
+        const qint64 shelf = Fixture::location("Shelf 9");
+        for (const char* tag : {"b", "A", "B", "a", "A"})
+            Fixture::board(m_outrun, 2, 3, tag, "", "", shelf);
+        PcbsDlg dlg;
+        dlg.show();
+        const BoardList::Rows& rows = dlg.model()->rows();
+        QCOMPARE(rows.size(), size_t(8));
+        // One row is a few numbers: its texts live in tables of the list, once each.
+        QVERIFY(sizeof(BoardList::Row) <= 32);
+        std::vector<const BoardList::Row*> outRun;
+        for (const BoardList::Row& r : rows)
+            if (rows.location(r) == "Shelf 9")
+                outRun.push_back(&r);
+        QCOMPARE(int(outRun.size()), 5);
+        for (const BoardList::Row* r : outRun) {
+            QCOMPARE(rows.game(*r), QString("Sega - Out Run"));
+            QCOMPARE(rows.game(*r).constData(), rows.game(*outRun.front()).constData());
+            QCOMPARE(rows.type(*r).constData(), rows.type(*outRun.front()).constData());
+            QCOMPARE(rows.location(*r).constData(), rows.location(*outRun.front()).constData());
+        }
+        // Ignoring case first, then by case; equal texts keep their order (by ID here).
+        clickHeader(dlg, 2);
+        QCOMPARE(tags(dlg), (QStringList{"A", "A", "a", "B", "b", "both", "fifteen", "only5"}));
+        clickHeader(dlg, 2);
+        QCOMPARE(tags(dlg), (QStringList{"only5", "fifteen", "both", "b", "B", "a", "A", "A"}));
+        QCOMPARE(shown(dlg).mid(3, 1), QStringList{"Sega - Out Run|Bootleg|b|Shelf 9"});
+        clickHeader(dlg, 3);
+        QCOMPARE(shown(dlg).mid(0, 2),
+                 (QStringList{"Sega - Out Run|Bootleg|only5|", "Capcom - Commando|Conversion|fifteen|"}));
+        QCOMPARE(shown(dlg).last(), QString("Sega - Out Run|Bootleg|A|Shelf 9"));
     }
 
     void removeTakesEntriesAndPicturesInOneGo()

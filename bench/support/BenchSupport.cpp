@@ -414,6 +414,11 @@ qint64 peakGrowthKiB(const std::function<void()>& work)
     return statusKiB("VmHWM") - before;
 }
 
+qint64 residentKiB()
+{
+    return statusKiB("VmRSS");
+}
+
 void releaseFreedMemoryEagerly()
 {
     // A fixed threshold turns off glibc's growing one, so every large block is

@@ -121,6 +121,8 @@ void printComparison(const QString& path, const Comparison& c, double goal);
 // Growth of the peak resident set while `work` runs, in KiB (/proc/self/status
 // VmHWM after resetting it through /proc/self/clear_refs).
 qint64 peakGrowthKiB(const std::function<void()>& work);
+// The resident set of the process now, in KiB (/proc/self/status VmRSS).
+qint64 residentKiB();
 // Makes freed large blocks go back to the system at once, so that peak growth is
 // measured as the first run of a fresh process would see it.
 void releaseFreedMemoryEagerly();

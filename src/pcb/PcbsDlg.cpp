@@ -30,7 +30,10 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTreeWidget>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Layout;
 
@@ -143,7 +146,15 @@ PcbsDlg::PcbsDlg(QWidget* parent) : QDialog(parent)
     LoadPcbs(true);
 }
 
-PcbsDlg::~PcbsDlg() = default;
+PcbsDlg::~PcbsDlg()
+{
+    // A large collection's rows leave the allocator holding memory it keeps for reuse
+    // (the board list is the program's largest): a closed list gives it back.
+    m_model->setRows({});
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void PcbsDlg::setColumnWidths()
 {

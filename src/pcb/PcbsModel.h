@@ -3,17 +3,16 @@
 #include "pcb/core/BoardList.h"
 
 #include <QAbstractTableModel>
-#include <vector>
 
-// The board list's rows, held in one vector: filled in one reset, sorted in memory.
+// The board list's rows, their texts held once: filled in one reset, sorted in memory.
 class PcbsModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<BoardList::Row> rows);
-    const std::vector<BoardList::Row>& rows() const { return m_rows; }
+    void setRows(BoardList::Rows rows);
+    const BoardList::Rows& rows() const { return m_rows; }
     qint64 keyAt(int row) const;
     int rowOfKey(qint64 key) const;
 
@@ -25,5 +24,5 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    std::vector<BoardList::Row> m_rows;
+    BoardList::Rows m_rows;
 };

@@ -5,8 +5,13 @@
 #include "db/Encodings.h"
 #include "pcb/core/FaultSet.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <utility>
 
 namespace BoardList {
 
@@ -39,9 +44,69 @@ QString gameText(const QVariant& maker, const QVariant& game)
     return maker.isNull() ? game.toString() : maker.toString();
 }
 
-std::vector<Row> load(const Filter& filter, QSqlDatabase db)
+Rows::Rows() : m_texts{QString()}, m_colours{Colours{}} {}
+
+QString Rows::cell(const Row& r, int column) const
 {
-    std::vector<Row> rows;
+    switch (column) {
+    case GameColumn:
+        return game(r);
+    case TypeColumn:
+        return type(r);
+    case TagColumn:
+        return tag(r).toString();
+    default:
+        return location(r);
+    }
+}
+
+void Rows::reorder(const std::vector<int>& order)
+{
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order)
+        sorted.push_back(m_rows[size_t(i)]);
+    m_rows = std::move(sorted);
+}
+
+std::vector<int> Rows::sortedOrder(int column, bool ascending) const
+{
+    const auto before = [ascending](QStringView x, QStringView y) {
+        int c = x.compare(y, Qt::CaseInsensitive);
+        if (c == 0)
+            c = x.compare(y, Qt::CaseSensitive);
+        return ascending ? c < 0 : c > 0;
+    };
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (column == TagColumn) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return before(tag(m_rows[size_t(a)]), tag(m_rows[size_t(b)]));
+        });
+        return order;
+    }
+    // Each distinct text is compared once, and the rows sorted by its rank. Only
+    // identical texts compare equal, so this is the order comparing the rows' own
+    // texts would give.
+    std::vector<quint32> byText(m_texts.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(),
+              [&](quint32 a, quint32 b) { return before(m_texts[a], m_texts[b]); });
+    std::vector<quint32> rank(m_texts.size());
+    for (quint32 i = 0; i < quint32(byText.size()); ++i)
+        rank[byText[i]] = i;
+    const auto text = [column](const Row& r) {
+        return column == GameColumn ? r.game : column == TypeColumn ? r.type : r.location;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return rank[text(m_rows[size_t(a)])] < rank[text(m_rows[size_t(b)])];
+    });
+    return order;
+}
+
+Rows load(const Filter& filter, QSqlDatabase db)
+{
+    Rows rows;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(statement(filter));
@@ -51,6 +116,27 @@ std::vector<Row> load(const Filter& filter, QSqlDatabase db)
         q.addBindValue(faultSetLikePattern(category));
     if (!q.exec())
         return rows;
+    // Only while the rows are read: where each distinct text and pair of colours went.
+    QHash<QString, quint32> textIndex{{QString(), 0}};
+    const auto intern = [&](const QString& text) {
+        if (text.isEmpty())
+            return quint32(0);
+        const auto found = textIndex.constFind(text);
+        if (found != textIndex.constEnd())
+            return found.value();
+        const quint32 index = quint32(rows.m_texts.size());
+        rows.m_texts.push_back(text);
+        textIndex.insert(text, index);
+        return index;
+    };
+    // A colour as stored: its number, or none when it reads as no number.
+    const auto colourKey = [](const QVariant& v) {
+        bool ok = false;
+        const int value = v.isNull() ? 0 : v.toInt(&ok);
+        return ok ? qint64(value) : std::numeric_limits<qint64>::min();
+    };
+    const qint64 none = std::numeric_limits<qint64>::min();
+    QHash<std::pair<qint64, qint64>, quint32> coloursIndex{{{none, none}, 0}};
     while (q.next()) {
         if (!filter.faults.empty()) {
             // The pattern narrows the rows; the exact reading of each entry decides.
@@ -63,14 +149,29 @@ std::vector<Row> load(const Filter& filter, QSqlDatabase db)
         }
         Row r;
         r.id = q.value(0).toLongLong();
-        r.game = gameText(q.value(1), q.value(2));
-        r.ink = Encoding::colorFromVariant(q.value(3));
-        r.paper = Encoding::colorFromVariant(q.value(4));
-        r.type = q.value(5).toString();
-        r.tag = q.value(6).toString();
-        r.location = q.value(7).toString();
-        rows.push_back(std::move(r));
+        r.game = intern(gameText(q.value(1), q.value(2)));
+        const QVariant ink = q.value(3), paper = q.value(4);
+        const std::pair<qint64, qint64> key{colourKey(ink), colourKey(paper)};
+        auto colours = coloursIndex.constFind(key);
+        if (colours == coloursIndex.constEnd()) {
+            colours = coloursIndex.insert(key, quint32(rows.m_colours.size()));
+            rows.m_colours.push_back({Encoding::colorFromVariant(ink), Encoding::colorFromVariant(paper)});
+        }
+        r.colours = colours.value();
+        r.type = intern(q.value(5).toString());
+        const QString tag = q.value(6).toString();
+        // The buffer is addressed by 32 bits: a tag that would not fit stays empty.
+        if (quint64(rows.m_tags.size()) + quint64(tag.size()) <= std::numeric_limits<quint32>::max()) {
+            r.tagStart = quint32(rows.m_tags.size());
+            r.tagLength = quint32(tag.size());
+            rows.m_tags += tag;
+        }
+        r.location = intern(q.value(7).toString());
+        rows.m_rows.push_back(r);
     }
+    // The buffers grew by doubling: what the rows do not use goes back.
+    rows.m_rows.shrink_to_fit();
+    rows.m_tags.squeeze();
     return rows;
 }
 
