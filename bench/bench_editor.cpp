@@ -14,7 +14,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 #include <vector>
 
@@ -51,7 +51,7 @@ double openEditor(int board)
         Bench::waitUntilShown(dlg);
         dlg.TC_Tab->setCurrentIndex(1);
         QCoreApplication::processEvents();
-        treeNodes = dlg.TC_AnalysisAction->topLevelItemCount();
+        treeNodes = dlg.TC_AnalysisAction->model()->rowCount();
     }
     Bench::settle();
     return Bench::msSince(start);

@@ -18,7 +18,7 @@
 #include <QJsonObject>
 #include <QTest>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -134,10 +134,11 @@ private slots:
                              "  Plain analysis\n    Finished action under the plain analysis\n"));
             const QImage analysisIcon = MyImages::analysis().convertToFormat(QImage::Format_ARGB32);
             for (int i = 0; i < int(std::size(kRows)); ++i) {
-                QTreeWidgetItem* node = dlg->treeNode(i + 1);
-                QVERIFY(node);
-                QCOMPARE(node->text(0), QString(kRows[i].comment));
-                const QImage icon = node->icon(0)
+                const QModelIndex node = dlg->treeNode(i + 1);
+                QVERIFY(node.isValid());
+                QCOMPARE(node.data().toString(), QString(kRows[i].comment));
+                const QImage icon = node.data(Qt::DecorationRole)
+                                        .value<QIcon>()
                                         .pixmap(analysisIcon.size())
                                         .toImage()
                                         .convertToFormat(QImage::Format_ARGB32);

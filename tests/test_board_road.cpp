@@ -20,14 +20,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
-
-void selectNode(QTreeWidget* tree, QTreeWidgetItem* node)
-{
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
 
 void menuEntry(PcbDlg& dlg, const QString& text)
 {
@@ -100,17 +95,17 @@ private slots:
             auto& p = static_cast<PcbDlg&>(d);
             QCOMPARE(p.windowTitle(), QString("Edit PCB"));
             QCOMPARE(p.ES_Tag->text(), QString("GR-7"));
-            QTreeWidget* tree = p.TC_AnalysisAction;
+            QTreeView* tree = p.TC_AnalysisAction;
             QCOMPARE(Fixture::treeOutline(tree), QString("Analysis & Actions\n  No sound at all\n"));
-            selectNode(tree, p.treeNode(1));
+            Fixture::clickNode(tree, p.treeNode(1));
             menuEntry(p, "Link an action"); // 5
             QCOMPARE(Fixture::treeOutline(tree),
                      QString("Analysis & Actions\n  No sound at all\n    Replace the LM324\n"));
-            selectNode(tree, p.treeNode(2));
+            Fixture::clickNode(tree, p.treeNode(2));
             menuEntry(p, "Edit");         // 6
             menuEntry(p, "Add analysis"); // 7
-            QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
-            selectNode(tree, p.treeNode(3));
+            QCOMPARE(tree->model()->rowCount(p.treeNode(0)), 2);
+            Fixture::clickNode(tree, p.treeNode(3));
             menuEntry(p, "Remove");
             QCOMPARE(Fixture::treeOutline(tree),
                      QString("Analysis & Actions\n  No sound at all\n    Replaced the LM324 (tested)\n"));

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 using Fixture::entry;
@@ -31,21 +31,25 @@ std::vector<QVariant> values(std::initializer_list<QVariant> list)
     return list;
 }
 
-QImage iconImage(QTreeWidgetItem* node)
+QImage iconImage(const QModelIndex& node)
 {
     const QImage& reference = MyImages::analysis();
-    return node->icon(0).pixmap(reference.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    return node.data(Qt::DecorationRole)
+        .value<QIcon>()
+        .pixmap(reference.size())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
-bool hasIcon(QTreeWidgetItem* node, const QImage& image)
+bool hasIcon(const QModelIndex& node, const QImage& image)
 {
     return iconImage(node) == image.convertToFormat(QImage::Format_ARGB32);
 }
 
-void select(QTreeWidget* tree, QTreeWidgetItem* node)
+void select(QTreeView* tree, const QModelIndex& node)
 {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-    QCOMPARE(tree->currentItem(), node);
+    Fixture::clickNode(tree, node);
+    QCOMPARE(tree->currentIndex(), node);
 }
 
 // The menu entries' enabling, "1" or "0" in menu order.
@@ -206,12 +210,13 @@ private slots:
                          "      Y: replace resistor R12\n  B: no sound\n"));
         QCOMPARE(dlg.CountEntries(int(m_board)), 4);
         for (int p = 0; p <= 4; ++p)
-            QVERIFY(dlg.treeNode(p)->isExpanded() || dlg.treeNode(p)->childCount() == 0);
+            QVERIFY(dlg.TC_AnalysisAction->isExpanded(dlg.treeNode(p)) ||
+                    dlg.TC_AnalysisAction->model()->rowCount(dlg.treeNode(p)) == 0);
         QVERIFY(hasIcon(dlg.treeNode(1), MyImages::analysis()));
         QVERIFY(hasIcon(dlg.treeNode(2), MyImages::action()));
         QVERIFY(hasIcon(dlg.treeNode(3), MyImages::actionDone()));
-        QVERIFY(dlg.treeNode(0)->icon(0).isNull());
-        QCOMPARE(dlg.treeNode(2)->data(0, Qt::UserRole).toLongLong(), x);
+        QVERIFY(dlg.treeNode(0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(dlg.treeNode(2).data(Qt::UserRole).toLongLong(), x);
 
         QCOMPARE(enabling(dlg), QString("1000")); // no selection
         select(dlg.TC_AnalysisAction, dlg.treeNode(0));

@@ -4,6 +4,7 @@
 #include "db/Identifiers.h"
 #include "images/MyImages.h"
 #include "lists/core/GameChoices.h"
+#include "pcb/ActionTreeModel.h"
 #include "pcb/PicturesPage.h"
 #include "pcb/core/FaultSet.h"
 #include "ui/DateField.h"
@@ -23,7 +24,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <limits>
 
 PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(editorMode)
@@ -35,7 +36,12 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     connect(ok, &QPushButton::clicked, this, &PcbDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &PcbDlg::reject);
 
+    // The log's nodes are records of a model: the view makes items only for the rows it
+    // shows, however long the log.
+    m_treeModel = new ActionTreeModel(this);
+    TC_AnalysisAction->setModel(m_treeModel);
     TC_AnalysisAction->setHeaderHidden(true);
+    TC_AnalysisAction->setSelectionMode(QAbstractItemView::SingleSelection);
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_Tab->addTab(TC_AnalysisAction, tr("Analysis && Action"));
     m_pictures = new PicturesPage([this] { return E_PcbId->value(); });
@@ -80,7 +86,7 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
         ShowHint(c);
     SetupMiscPage();
 
-    connect(TC_AnalysisAction, &QTreeWidget::customContextMenuRequested, this, &PcbDlg::openTreeMenu);
+    connect(TC_AnalysisAction, &QTreeView::customContextMenuRequested, this, &PcbDlg::openTreeMenu);
     connect(BTN_NewOrigin, &QPushButton::clicked, this, [this] { NewReference(TABLE_ORIGIN); });
     connect(BTN_NewLocation, &QPushButton::clicked, this, [this] { NewReference(TABLE_LOCATION); });
     connect(BTN_NewPinout, &QPushButton::clicked, this, [this] { NewReference(TABLE_PINOUT); });

@@ -11,8 +11,9 @@
 class QCheckBox;
 class QLabel;
 class QMenu;
-class QTreeWidgetItem;
+class ActionTreeModel;
 class PicturesPage;
+class QModelIndex;
 
 // The editor of one board: its main fields, its fault check boxes and three pages
 // (the tree of analyses and actions, the pictures, the miscellaneous data). The board
@@ -67,8 +68,9 @@ public:
     void RemoveEntry();
     void setTreeRootVisible(bool visible);
     // The tree position of a node (root 0), -1 for none.
-    int treePosition(const QTreeWidgetItem* node) const;
-    QTreeWidgetItem* treeNode(int position) const;
+    int treePosition(const QModelIndex& node) const;
+    // The tree's node at a position; invalid when there is none.
+    QModelIndex treeNode(int position) const;
 
     // The Miscellaneous page.
     void SetupMiscPage();
@@ -83,9 +85,11 @@ private:
     int boardId() const;
     void openTreeMenu(const QPoint& pos);
     void insertEntry(int pcbId, int actionType, int parent);
+    // The position of the node under the cursor when it is selected and shown, else -1.
+    int selectedTreePosition() const;
 
     ColumnMap m_columnMap;
     PicturesPage* m_pictures = nullptr;
     int m_editorMode;
-    std::vector<QTreeWidgetItem*> m_treeNodes;
+    ActionTreeModel* m_treeModel = nullptr;
 };

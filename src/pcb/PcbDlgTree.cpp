@@ -1,9 +1,9 @@
 #include "pcb/ActionDlg.h"
+#include "pcb/ActionTreeModel.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/core/ActionTree.h"
 
 #include "db/Identifiers.h"
-#include "images/MyImages.h"
 #include "ui/IntField.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
@@ -11,65 +11,37 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTreeWidget>
+#include <QTreeView>
 
 void PcbDlg::LoadTree(int pcbId)
 {
-    TC_AnalysisAction->clear();
-    m_treeNodes.clear();
-    const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(pcbId);
-
-    // The tree is built detached and handed to the view once: attached, every node
-    // added would make the view update itself.
-    auto* root = new QTreeWidgetItem({tr("Analysis & Actions")});
-    root->setData(0, Qt::UserRole, 0);
-    m_treeNodes.push_back(root);
-
-    // One icon of each kind, shared by every node, instead of a pixmap per node.
-    const QIcon analysisIcon(QPixmap::fromImage(MyImages::analysis()));
-    const QIcon actionIcon(QPixmap::fromImage(MyImages::action()));
-    const QIcon actionDoneIcon(QPixmap::fromImage(MyImages::actionDone()));
-    for (const ActionTree::Entry& e : entries) {
-        auto* node = new QTreeWidgetItem({e.commentary});
-        node->setData(0, Qt::UserRole, e.id);
-        node->setIcon(0, ActionTree::isAnalysis(e)            ? analysisIcon
-                         : ActionTree::isFinished(e.finished) ? actionDoneIcon
-                                                              : actionIcon);
-        m_treeNodes.push_back(node);
-    }
-    // Nodes are attached in the walk's order, which reaches every parent before the
-    // entries under it (one at a later position too) and keeps children in position order.
-    std::vector<QTreeWidgetItem*> above{root};
-    for (const ActionTree::Step& step : ActionTree::walk(entries)) {
-        above.resize(size_t(step.depth) + 1);
-        QTreeWidgetItem* node = m_treeNodes[step.index + 1];
-        above.back()->addChild(node);
-        above.push_back(node);
-    }
-    TC_AnalysisAction->addTopLevelItem(root);
+    m_treeModel->setEntries(ActionTree::loadEntries(pcbId));
     setTreeRootVisible(true);
     TC_AnalysisAction->expandAll();
 }
 
 void PcbDlg::setTreeRootVisible(bool visible)
 {
-    if (!m_treeNodes.empty())
-        m_treeNodes.front()->setHidden(!visible);
+    TC_AnalysisAction->setRowHidden(0, QModelIndex(), !visible);
 }
 
-int PcbDlg::treePosition(const QTreeWidgetItem* node) const
+int PcbDlg::treePosition(const QModelIndex& node) const
 {
-    if (!node)
+    return m_treeModel->position(node);
+}
+
+QModelIndex PcbDlg::treeNode(int position) const
+{
+    return m_treeModel->node(position);
+}
+
+int PcbDlg::selectedTreePosition() const
+{
+    const QModelIndex current = TC_AnalysisAction->currentIndex();
+    if (!current.isValid() || !TC_AnalysisAction->selectionModel()->isSelected(current) ||
+        TC_AnalysisAction->isRowHidden(current.row(), current.parent()))
         return -1;
-    for (int i = 0; i < int(m_treeNodes.size()); ++i)
-        if (m_treeNodes[i] == node)
-            return i;
-    return -1;
-}
-
-QTreeWidgetItem* PcbDlg::treeNode(int position) const
-{
-    return position >= 0 && position < int(m_treeNodes.size()) ? m_treeNodes[position] : nullptr;
+    return treePosition(current);
 }
 
 int PcbDlg::CountEntries(int pcbId)
@@ -89,13 +61,12 @@ void PcbDlg::openTreeMenu(const QPoint& pos)
 
 void PcbDlg::TreeMenu(QMenu& menu)
 {
-    QTreeWidgetItem* current = TC_AnalysisAction->currentItem();
-    const int c = current && !current->isHidden() && current->isSelected() ? treePosition(current) : -1;
+    const int c = selectedTreePosition();
     if (c <= 0) {
         canLink = canEdit = canRemove = false;
     } else {
         canLink = canEdit = true;
-        canRemove = current->childCount() == 0;
+        canRemove = m_treeModel->rowCount(treeNode(c)) == 0;
     }
     const int pcbId = boardId();
     menu.addAction(tr("Add analysis"), this, [this, pcbId] { AddAnalysis(pcbId); });
@@ -131,8 +102,7 @@ void PcbDlg::AddAnalysis(int pcbId)
 
 void PcbDlg::LinkAction(int pcbId)
 {
-    QTreeWidgetItem* current = TC_AnalysisAction->currentItem();
-    const int position = current && current->isSelected() ? treePosition(current) : -1;
+    const int position = selectedTreePosition();
     if (position <= 0)
         return;
     insertEntry(pcbId, 1, position);
@@ -140,10 +110,10 @@ void PcbDlg::LinkAction(int pcbId)
 
 void PcbDlg::EditEntry()
 {
-    QTreeWidgetItem* current = TC_AnalysisAction->currentItem();
-    if (!current || !current->isSelected() || treePosition(current) <= 0)
+    const int position = selectedTreePosition();
+    if (position <= 0)
         return;
-    const int id = current->data(0, Qt::UserRole).toInt();
+    const int id = treeNode(position).data(Qt::UserRole).toInt();
     ActionDlg dlg(id, this);
     if (!dlg.loaded() || runModal(dlg) != QDialog::Accepted)
         return;
@@ -157,12 +127,12 @@ void PcbDlg::EditEntry()
 
 void PcbDlg::RemoveEntry()
 {
-    QTreeWidgetItem* current = TC_AnalysisAction->currentItem();
-    if (!current || !current->isSelected() || treePosition(current) <= 0)
+    const int position = selectedTreePosition();
+    if (position <= 0)
         return;
     if (!Prompt::yesNo(tr("Delete entry ?")))
         return;
-    const qint64 id = current->data(0, Qt::UserRole).toLongLong();
+    const qint64 id = treeNode(position).data(Qt::UserRole).toLongLong();
     const int pcbId = boardId();
     ActionTree::changeEntries(pcbId, [id](QString&) {
         QSqlQuery q;

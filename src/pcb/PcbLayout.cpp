@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -73,7 +73,7 @@ void WithPcbLayout::setupPcbLayout(QWidget* w)
     ES_FaultsOrigin = make<QLineEdit>(w, "ES_FaultsOrigin");
     E_PcbId = make<IntField>(w, "E_PcbId");
     TC_Tab = make<QTabWidget>(w, "TC_Tab");
-    TC_AnalysisAction = make<QTreeWidget>(w, "TC_AnalysisAction");
+    TC_AnalysisAction = make<QTreeView>(w, "TC_AnalysisAction");
 
     place(kSize, {
                      {L_TestedLast, xw(152, 148), tb(172, 324)},

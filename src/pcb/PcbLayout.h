@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 class TextField;
 
@@ -41,7 +41,7 @@ struct WithPcbLayout
     QLineEdit* ES_Faults = nullptr;
     QLineEdit* ES_FaultsOrigin = nullptr;
     IntField* E_PcbId = nullptr;
-    QTreeWidget* TC_AnalysisAction = nullptr;
+    QTreeView* TC_AnalysisAction = nullptr;
     QTabWidget* TC_Tab = nullptr;
     QPushButton* BTN_NewOrigin = nullptr;
     QPushButton* BTN_NewLocation = nullptr;

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -25,11 +25,12 @@ qint64 insert(const QString& statement, const QVariantList& binds)
     return q.lastInsertId().toLongLong();
 }
 
-void outline(QTreeWidgetItem* node, int depth, QString& out)
+void outline(const QModelIndex& node, int depth, QString& out)
 {
-    out += QString(depth * 2, ' ') + node->text(0) + '\n';
-    for (int i = 0; i < node->childCount(); ++i)
-        outline(node->child(i), depth + 1, out);
+    out += QString(depth * 2, ' ') + node.data().toString() + '\n';
+    const QAbstractItemModel* model = node.model();
+    for (int i = 0; i < model->rowCount(node); ++i)
+        outline(model->index(i, 0, node), depth + 1, out);
 }
 
 } // namespace
@@ -101,13 +102,19 @@ void tick(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 
-QString treeOutline(QTreeWidget* tree)
+QString treeOutline(QTreeView* tree)
 {
     QString out;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (!tree->topLevelItem(i)->isHidden())
-            outline(tree->topLevelItem(i), 0, out);
+    const QAbstractItemModel* model = tree->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (!tree->isRowHidden(i, QModelIndex()))
+            outline(model->index(i, 0), 0, out);
     return out;
+}
+
+void clickNode(QTreeView* tree, const QModelIndex& node)
+{
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(node).center());
 }
 
 std::unique_ptr<PcbDlg> openEditor(qint64 id)

@@ -6,8 +6,8 @@
 
 class PcbDlg;
 class QCheckBox;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 // Small helpers that put boards and their log entries into the test database.
 namespace Fixture {
@@ -35,7 +35,10 @@ std::unique_ptr<PcbDlg> openEditor(qint64 id);
 // Clicks a check box on its indicator, as a user does.
 void tick(QCheckBox* box);
 
-// The node texts of a tree, one line per node, indented two spaces per level.
-QString treeOutline(QTreeWidget* tree);
+// The node texts of a tree, one line per node, indented two spaces per level; a
+// top-level node the view hides is left out with what hangs under it.
+QString treeOutline(QTreeView* tree);
+// Clicks a tree's node where the view shows it, as a user does.
+void clickNode(QTreeView* tree, const QModelIndex& node);
 
 } // namespace Fixture

@@ -1,0 +1,127 @@
+#include "pcb/ActionTreeModel.h"
+
+#include "images/MyImages.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+ActionTreeModel::ActionTreeModel(QObject* parent)
+    : QAbstractItemModel(parent), m_analysis(QPixmap::fromImage(MyImages::analysis())),
+      m_action(QPixmap::fromImage(MyImages::action())),
+      m_actionDone(QPixmap::fromImage(MyImages::actionDone()))
+{
+}
+
+void ActionTreeModel::setEntries(std::vector<ActionTree::Entry> entries)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    const int count = int(m_entries.size()) + 1;
+    m_nodes.assign(size_t(count), Node{});
+    // The walk reaches every parent before the entries under it (one at a later
+    // position too) and keeps children in position order: their rows, in that order.
+    const std::vector<ActionTree::Step> steps = ActionTree::walk(m_entries);
+    std::vector<int> above{0};
+    for (const ActionTree::Step& step : steps) {
+        above.resize(size_t(step.depth) + 1);
+        const int node = step.index + 1;
+        Node& parent = m_nodes[size_t(above.back())];
+        m_nodes[size_t(node)].parent = above.back();
+        m_nodes[size_t(node)].row = parent.childCount++;
+        above.push_back(node);
+    }
+    // Each node's children in one run of m_children, in row order.
+    int next = 0;
+    for (Node& n : m_nodes) {
+        n.firstChild = next;
+        next += n.childCount;
+    }
+    m_children.assign(size_t(next), 0);
+    for (int node = 1; node < count; ++node) {
+        const Node& n = m_nodes[size_t(node)];
+        if (n.parent >= 0)
+            m_children[size_t(m_nodes[size_t(n.parent)].firstChild + n.row)] = node;
+    }
+    endResetModel();
+}
+
+QModelIndex ActionTreeModel::node(int position) const
+{
+    if (position < 0 || position >= int(m_nodes.size()))
+        return {};
+    return createIndex(m_nodes[size_t(position)].row, 0, quintptr(position));
+}
+
+int ActionTreeModel::position(const QModelIndex& node) const
+{
+    if (!node.isValid() || node.model() != this)
+        return -1;
+    return int(node.internalId());
+}
+
+QModelIndex ActionTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0 || row < 0 || m_nodes.empty())
+        return {};
+    if (!parent.isValid())
+        return row == 0 ? node(0) : QModelIndex();
+    const Node& p = m_nodes[size_t(position(parent))];
+    if (row >= p.childCount)
+        return {};
+    return createIndex(row, 0, quintptr(m_children[size_t(p.firstChild + row)]));
+}
+
+QModelIndex ActionTreeModel::parent(const QModelIndex& child) const
+{
+    const int p = position(child);
+    return p > 0 ? node(m_nodes[size_t(p)].parent) : QModelIndex();
+}
+
+int ActionTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return m_nodes.empty() ? 0 : 1;
+    return parent.column() == 0 ? m_nodes[size_t(position(parent))].childCount : 0;
+}
+
+int ActionTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool ActionTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
+{
+    const int p = position(index);
+    if (p < 0)
+        return {};
+    if (p == 0) {
+        if (role == Qt::DisplayRole)
+            return QCoreApplication::translate("PcbDlg", "Analysis & Actions");
+        if (role == Qt::UserRole)
+            return 0;
+        return {};
+    }
+    const ActionTree::Entry& e = m_entries[size_t(p - 1)];
+    switch (role) {
+    case Qt::DisplayRole:
+        return e.commentary;
+    case Qt::DecorationRole:
+        return ActionTree::isAnalysis(e)            ? m_analysis
+               : ActionTree::isFinished(e.finished) ? m_actionDone
+                                                    : m_action;
+    case Qt::UserRole:
+        return e.id;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ActionTreeModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pcb/core/ActionTree.h"
+
+#include <QAbstractItemModel>
+#include <QIcon>
+#include <vector>
+
+// The board's log as the editor's tree shows it: the root "Analysis & Actions" at tree
+// position 0 and every entry, at its position, under the one it hangs from. Each node
+// is a small record; its text and icon are read only when the view shows it.
+class ActionTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    explicit ActionTreeModel(QObject* parent = nullptr);
+
+    // The root and the entries (in position order), in one reset.
+    void setEntries(std::vector<ActionTree::Entry> entries);
+    // The node at a tree position; invalid when there is none (no tree loaded yet).
+    QModelIndex node(int position) const;
+    // The tree position of a node, -1 for none.
+    int position(const QModelIndex& node) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Node
+    {
+        int parent = -1; // tree position, -1 above the root
+        int row = 0;     // among the parent's children
+        int firstChild = 0;
+        int childCount = 0;
+    };
+    std::vector<ActionTree::Entry> m_entries;
+    std::vector<Node> m_nodes;   // by tree position, m_nodes[0] the root
+    std::vector<int> m_children; // every node's children, each node's in one run
+    QIcon m_analysis, m_action, m_actionDone;
+};
