@@ -1,5 +1,6 @@
 #include "pcb/ActionTreeModel.h"
 
+#include "db/ShownText.h"
 #include "images/MyImages.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
     const ActionTree::Entry& e = m_entries[size_t(p - 1)];
     switch (role) {
     case Qt::DisplayRole:
-        return e.commentary;
+        return ShownText::cell(e.commentary);
     case Qt::DecorationRole:
         return ActionTree::isAnalysis(e)            ? m_analysis
                : ActionTree::isFinished(e.finished) ? m_actionDone
