@@ -1,4 +1,4 @@
-// The board list on 100,000 boards (VESK_BENCH_BOARDS sets another count): the
+// The board list on 100,000 boards (the large run's million, or VESK_BENCH_BOARDS): the
 // memory it holds while open and what stays after it closed, in a fresh process;
 // opening it until its rows are shown, ticking and unticking one fault category, and
 // a click on the "Type" header; each against the least the same work needs (the list
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -102,7 +101,7 @@ void measureMemory()
     Bench::settle();
     const double left = (Bench::residentKiB() - start) / 1024.0;
     const double openMiB = open / 1024.0;
-    const QString count = QLocale(QLocale::English).toString(rows);
+    const QString count = Bench::count(rows);
     if (kBoards >= kGoalBoards)
         Bench::print(
             QString("board list memory while open, %1 boards (goal < %2 MiB)").arg(count).arg(kGoalMiB),
@@ -121,16 +120,16 @@ void measureMemory()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (const int boards = qEnvironmentVariableIntValue("VESK_BENCH_BOARDS"); boards > 0)
-        kBoards = boards;
+    kBoards = Bench::boards(kBoards);
     Bench::Home home;
     Bench::Data data;
     data.boards = kBoards;
-    if (!Bench::createDatabase(home.dataDir(), data))
+    if (Bench::large() ? !Bench::openLargeDatabase(home.dataDir())
+                       : !Bench::createDatabase(home.dataDir(), data))
         return 1;
     measureMemory();
 
-    const Bench::Comparison open = Bench::compare(7, openList, listReference);
+    const Bench::Comparison open = Bench::compare(Bench::runs(7), openList, listReference);
     if (shownRows != kBoards)
         return 1;
     Bench::printComparison("board list", open, 1.5);
@@ -153,7 +152,7 @@ int main(int argc, char* argv[])
     };
     BoardList::Filter ticked;
     ticked.faults = {3};
-    const Bench::Comparison filter = Bench::compare(7, tickAndUntick, [&] {
+    const Bench::Comparison filter = Bench::compare(Bench::runs(7), tickAndUntick, [&] {
         return Bench::timeMs([&] {
             fetchAll(ticked);
             fetchAll({});
@@ -172,7 +171,7 @@ int main(int argc, char* argv[])
     for (const BoardList::Row& r : rows)
         texts << rows.type(r);
     const Bench::Comparison sort = Bench::compare(
-        9, [&] { return Bench::timeMs([&] { click(header->viewport(), typeHeader); }); },
+        Bench::runs(9), [&] { return Bench::timeMs([&] { click(header->viewport(), typeHeader); }); },
         [&] {
             QStringList copy = texts;
             copy.detach();

@@ -8,11 +8,13 @@
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -232,6 +234,36 @@ private slots:
         QCOMPARE(sqlRows("select COMMENTARY, PARENT_ID from PCB_ACTION order by ID"),
                  (QStringList{"A: no picture|0", "X: check the video DAC|1", "Y: replace resistor R12|2"}));
         QCOMPARE(dlg.CountEntries(int(m_board)), 3);
+    }
+
+    void rowsPaintAsTheStandardDelegatePaintsThem()
+    {
+        // One line that fits, one cut with an ellipsis, one of two lines, finished or not.
+        entry(m_board, 0, "2012-03-01 10:00:00", "A: no picture", "1");
+        entry(m_board, 1, "2012-03-02 10:00:00",
+              "X: " + QString("check the video DAC and the resistor ladder beside it ").repeated(4), "0");
+        entry(m_board, 2, "2012-03-03 10:00:00", "Y: first line\nsecond line", "1");
+        entry(m_board, 0, "2012-03-04 10:00:00", "B: no sound");
+        PcbDlg dlg(1);
+        dlg.E_PcbId->setValue(m_board);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.LoadTree(int(m_board));
+        QTreeView* tree = dlg.TC_AnalysisAction;
+        select(tree, dlg.treeNode(2));
+        const auto look = [&] {
+            QStringList rows;
+            for (int p = 0; p <= 4; ++p)
+                rows << QString("%1:%2").arg(p).arg(tree->visualRect(dlg.treeNode(p)).height());
+            return std::make_pair(rows, tree->viewport()->grab().toImage());
+        };
+        const auto drawn = look();
+        QVERIFY(drawn.first.last() != "4:0");
+        tree->setItemDelegate(new QStyledItemDelegate(tree));
+        tree->doItemsLayout();
+        const auto standard = look();
+        QCOMPARE(drawn.first, standard.first);
+        QVERIFY(drawn.second == standard.second);
     }
 
     void removeAnsweredNoKeepsTheEntry()
