@@ -1,14 +1,17 @@
-// A catalogue of 40,000 games of 3,000 makers: one more letter typed into the
-// editor's game choice, narrowing the 40,000 entries, against a plain
-// case-insensitive substring scan of the same texts; and the Games window opened
-// and shown on them, against its statement and the maker names, fully fetched.
+// A catalogue of 40,000 games of 3,000 makers, named as the real catalogue's are
+// (mixed case, accents, digits, shared titles, makers of very different sizes): the
+// first key and one more letter typed into the editor's game choice, narrowing the
+// 40,000 entries, each against a plain case-insensitive substring scan of the same
+// texts; and the Games window opened and shown on them, sorted by name, against
+// its statement and the maker names, fully fetched.
+#include "BenchCatalogue.h"
 #include "BenchSupport.h"
 
+#include "db/KeyedListModel.h"
 #include "lists/GameDlg.h"
 #include "pcb/PcbDlg.h"
 #include "ui/DropList.h"
 #include "ui/TypeToNarrow.h"
-#include "db/KeyedListModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,6 +44,9 @@ int main(int argc, char* argv[])
     if (!Bench::createDatabase(home.dataDir(), data))
         return 1;
 
+    if (!Bench::nameCatalogueAsReal(data.games, data.makers))
+        return 1;
+
     {
         PcbDlg dlg(0);
         Bench::waitUntilShown(dlg);
@@ -51,19 +57,40 @@ int main(int argc, char* argv[])
         std::vector<QString> texts;
         for (int r = 0; r < entries->rowCount(); ++r)
             texts.push_back(entries->text(r));
-        // "Maker " is in every entry: the list holds all 40,000 when the next letter comes.
-        for (QChar c : QString("maker"))
-            key(dlg.DL_Game, Qt::Key_A + (c.unicode() - 'a'), QString(c));
-        key(dlg.DL_Game, Qt::Key_Space, " ");
+        QCoreApplication::processEvents();
+        // The first key opens the narrowed list on all 40,000 entries; "s" is in most of them.
+        const Bench::Comparison first = Bench::compare(
+            21,
+            [&] {
+                const double ms = Bench::timeMs([&] {
+                    key(dlg.DL_Game, Qt::Key_S, "s");
+                    QCoreApplication::processEvents();
+                });
+                TypeToNarrow* narrowing = TypeToNarrow::of(dlg.DL_Game);
+                if (narrowing)
+                    key(narrowing->editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return ms;
+            },
+            [&] {
+                return Bench::timeMs([&] {
+                    int n = 0;
+                    for (const QString& t : texts)
+                        n += t.contains(QLatin1Char('s'), Qt::CaseInsensitive) ? 1 : 0;
+                    sink += n;
+                });
+            });
+        key(dlg.DL_Game, Qt::Key_S, "s");
         TypeToNarrow* narrowing = TypeToNarrow::of(dlg.DL_Game);
-        if (!narrowing || narrowing->shownCount() != data.games)
+        if (!narrowing || !narrowing->isOpen())
             return 1;
         QCoreApplication::processEvents();
+        Bench::print("game search, entries after the first key", narrowing->shownCount(), "games");
         const Bench::Comparison c = Bench::compare(
             21,
             [&] {
                 const double ms = Bench::timeMs([&] {
-                    key(narrowing->editor(), Qt::Key_7, "7");
+                    key(narrowing->editor(), Qt::Key_T, "t");
                     QCoreApplication::processEvents();
                 });
                 key(narrowing->editor(), Qt::Key_Backspace);
@@ -74,12 +101,13 @@ int main(int argc, char* argv[])
                 return Bench::timeMs([&] {
                     int n = 0;
                     for (const QString& t : texts)
-                        n += t.contains(QLatin1StringView("maker 7"), Qt::CaseInsensitive) ? 1 : 0;
+                        n += t.contains(QLatin1StringView("st"), Qt::CaseInsensitive) ? 1 : 0;
                     sink += n;
                 });
             });
-        key(narrowing->editor(), Qt::Key_7, "7");
-        Bench::print("game search, entries after the letter", narrowing->shownCount(), "games");
+        key(narrowing->editor(), Qt::Key_T, "t");
+        Bench::print("game search, entries after the next letter", narrowing->shownCount(), "games");
+        Bench::printComparison("game search (first key, 40,000 games)", first, 2);
         Bench::printComparison("game search (one more letter, 40,000 games)", c, 2);
     }
 

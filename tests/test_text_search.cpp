@@ -82,6 +82,29 @@ private slots:
         QCOMPARE(m.narrow("pac mid", &pac), std::vector<int>{2});
         QCOMPARE(m.narrow(""), (std::vector<int>{0, 1, 2}));
     }
+
+    void narrowingKeepsToEachEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::vector<int>>("rows");
+        // Entries: "ab", "", "cd", "Éb c", "b".
+        QTest::newRow("not across two entries") << "bc" << std::vector<int>{};
+        QTest::newRow("not across an empty entry") << "bcd" << std::vector<int>{};
+        QTest::newRow("one letter, each entry once") << "b" << std::vector<int>{0, 3, 4};
+        QTest::newRow("accent aside, at the start") << "eb" << std::vector<int>{3};
+        QTest::newRow("first word found, second not") << "b d" << std::vector<int>{};
+        QTest::newRow("second word before the first") << "c e" << std::vector<int>{3};
+        QTest::newRow("at the very end") << "d" << std::vector<int>{2};
+        QTest::newRow("nowhere") << "x" << std::vector<int>{};
+    }
+    void narrowingKeepsToEachEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::vector<int>, rows);
+        KeyedListModel m;
+        m.setEntries({{1, "ab"}, {2, ""}, {3, "cd"}, {4, QString::fromUtf8("Éb c")}, {5, "b"}});
+        QCOMPARE(m.narrow(typed), rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextSearch)

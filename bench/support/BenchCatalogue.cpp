@@ -2,6 +2,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace Bench {
 
@@ -135,6 +142,192 @@ bool writeMameCatalogue(const QString& path, const CatalogueShape& shape)
     }
     out += "</mame>\n";
     return file.write(out) == out.size() && file.flush();
+}
+
+} // namespace Bench
+
+namespace Bench {
+
+namespace {
+
+const char* const kWords[] = {
+    "Street",   "Fighter", "Super",    "Mario",   "Pac-Man",  "Galaxian", "Dragon",  "Ninja",    "Space",
+    "Invaders", "Mahjong", "Puzzle",   "Bubble",  "Bobble",   "Tetris",   "Final",   "Fight",    "Rally",
+    "Golden",   "Axe",     "Metal",    "Slug",    "King",     "of",       "the",     "Monsters", "Battle",
+    "Star",     "Wars",    "Double",   "Dragon",  "Magical",  "Drop",     "Twin",    "Bee",      "Thunder",
+    "Cross",    "Blade",   "Power",    "Stone",   "Sonic",    "Wings",    "Quiz",    "Derby",    "Pinball",
+    "Crazy",    "Climber", "Donkey",   "Kong",    "Raiden",   "Strikers", "Gun",     "Bird",     "Ghost",
+    "Goblins",  "Moon",    "Patrol",   "Circus",  "Jump",     "Bug",      "Kung-Fu", "Master",   "World",
+    "Cup",      "Soccer",  "Baseball", "Stars",   "Poker",    "Joker",    "Slots",   "Fruit",    "Bonus",
+    "Lucky",    "Gals",    "Panic",    "Zero",    "Hero",     "Shinobi",  "Road",    "Runner",   "Out",
+    "Turbo",    "Galaga",  "Xevious",  "Frogger", "Scramble", "Defender", "Tempest", "Robotron", "Joust",
+};
+// A few titles in other languages, with their accents.
+const char16_t* const kAccented[] = {
+    u"Astérix", u"Pokémon",         u"Fútbol",   u"Señor",  u"Göal",    u"Ōzumō",   u"Pétanque",
+    u"Étoile",  u"Mahjong Kōshien", u"Kyūkyoku", u"Zürich", u"Pärchen", u"Théâtre", u"Crème",
+};
+const char* const kLower[] = {"beatmania", "pop'n music", "dancemania", "iidx", "vs.", "e-Sports", "dj"};
+const char* const kRegions[] = {"World", "Japan",  "USA",      "Europe", "Asia",
+                                "Korea", "Taiwan", "Hispanic", "Brazil", "Germany",
+                                "Italy", "Spain",  "France",   "UK",     "Oceania"};
+const char* const kSequels[] = {" II",     " 2",       " III",    " '88", ": Champion Edition",
+                                " Plus",   " Turbo",   " 3",      " EX",  " 2000",
+                                " Deluxe", " Special", " Gaiden", " 64",  " '95"};
+const char* const kMakerBase[] = {
+    "Sega",         "Namco",    "Konami", "Taito",   "Capcom",        "bootleg", "Nichibutsu", "Jaleco",
+    "Data East",    "Irem",     "SNK",    "Atari",   "Williams",      "IGS",     "Sammy",      "Bally",
+    "Midway",       "Nintendo", "Kaneko", "Toaplan", "Seibu",         "Gaelco",  "Tecmo",      "Video System",
+    "Dynax",        "Sunsoft",  "Nova",   "Exidy",   "Cinematronics", "Stern",   "Universal",  "Gottlieb",
+    "Alpha Denshi", "Orca",     "Tehkan", "Cave",
+};
+const char16_t* const kMakerAccented[] = {u"Électronique Ludique", u"Société Française", u"Jürgen Spiele",
+                                          u"Cómputo Español", u"Tōyō Denki"};
+
+QString pick(const char* const* list, size_t n, quint32 h)
+{
+    return QString::fromLatin1(list[h % n]);
+}
+
+template <size_t N> QString pickOf(const char* const (&list)[N], quint32 h)
+{
+    return pick(list, N, h);
+}
+
+template <size_t N> QString pickOf(const char16_t* const (&list)[N], quint32 h)
+{
+    return QString::fromUtf16(list[h % N]);
+}
+
+// A title of 1 to 3 words, as series names run: digits, lower case and accents now and then.
+QString seriesTitle(quint32 h)
+{
+    const quint32 kind = h % 100;
+    if (kind < 4) // "1942", "19XX", "720 Degrees"
+        return QString::number(1900 + hash(h) % 120) + (kind < 2 ? "" : " " + pickOf(kWords, hash(h + 1)));
+    if (kind < 8)
+        return pickOf(kLower, hash(h)) + " " + pickOf(kWords, hash(h + 1));
+    if (kind < 11)
+        return pickOf(kAccented, hash(h)) + " " + pickOf(kWords, hash(h + 1));
+    if (kind < 13) // "'99: The Last War", "(Vs.) ..." sort before the letters
+        return "'" + QString::number(hash(h) % 100).rightJustified(2, '0') + ": " +
+               pickOf(kWords, hash(h + 2));
+    const int words = 1 + int(hash(h + 3) % 3);
+    QString title;
+    for (int w = 0; w < words; ++w) {
+        QString word = pickOf(kWords, hash(h + 10 + quint32(w)));
+        if (hash(h + 20 + quint32(w)) % 40 == 0)
+            word = word.toUpper();
+        title += (w ? " " : "") + word;
+    }
+    return title;
+}
+
+} // namespace
+
+std::vector<QString> realMakerNames(int makers)
+{
+    std::vector<QString> names;
+    names.reserve(size_t(makers));
+    QSet<QString> seen;
+    for (int i = 0; names.size() < size_t(makers); ++i) {
+        const quint32 h = hash(quint32(i) * 2654435761U + 17);
+        QString name;
+        if (i < int(std::size(kMakerBase)))
+            name = QString::fromLatin1(kMakerBase[i]);
+        else if (h % 50 == 0)
+            name = pickOf(kMakerAccented, hash(h)) + " " + QString::number(i);
+        else if (h % 5 == 0)
+            name = "bootleg (" + pickOf(kMakerBase, hash(h)) + " " + QString::number(i) + ")";
+        else if (h % 5 == 1)
+            name = pickOf(kMakerBase, hash(h)) + " / " + pickOf(kMakerBase, hash(h + 1)) + " " +
+                   QString::number(i);
+        else if (h % 5 == 2)
+            name = pickOf(kMakerBase, hash(h)) + " (" + pickOf(kMakerBase, hash(h + 1)) + " license) " +
+                   QString::number(i);
+        else
+            name = pickOf(kWords, hash(h)) + " " + pickOf(kWords, hash(h + 1)) + " Co. " + QString::number(i);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::vector<CatalogueGame> realGameNames(int games, int makers)
+{
+    // Maker sizes fall off as 1/rank, as the real list's do: the largest holds about
+    // a tenth of the games, most hold one or two.
+    std::vector<double> cumulative(size_t(std::max(1, makers)));
+    double total = 0;
+    for (size_t k = 0; k < cumulative.size(); ++k)
+        cumulative[k] = total += 1.0 / double(k + 1);
+    // Series sizes fall off the same way: a few titles with dozens of sets.
+    const int series = std::max(1, games / 3);
+    std::vector<double> seriesCumulative(static_cast<size_t>(series));
+    double seriesTotal = 0;
+    for (size_t k = 0; k < seriesCumulative.size(); ++k)
+        seriesCumulative[k] = seriesTotal += 1.0 / std::sqrt(double(k + 1));
+    std::vector<CatalogueGame> out;
+    out.reserve(size_t(games));
+    QSet<QString> seen;
+    for (int i = 0; i < games; ++i) {
+        const quint32 h = hash(quint32(i) * 40503U + 5);
+        const double u = double(hash(h + 7)) / 4294967296.0;
+        const int s =
+            int(std::lower_bound(seriesCumulative.begin(), seriesCumulative.end(), u * seriesTotal) -
+                seriesCumulative.begin());
+        const quint32 sh = hash(quint32(s) + 0x9e3779b9U);
+        QString name = seriesTitle(sh);
+        if (h % 3 == 0)
+            name += QString::fromLatin1(kSequels[hash(h + 1) % std::size(kSequels)]);
+        const quint32 r = hash(h + 2) % 10;
+        if (r < 6)
+            name += " (" + pickOf(kRegions, hash(h + 3)) +
+                    (r < 3 ? " " + QString::number(880101 + hash(h + 4) % 150000) : QString()) + ")";
+        else if (r < 8)
+            name += " (set " + QString::number(1 + hash(h + 5) % 9) + ")";
+        else if (r < 9)
+            name += " (bootleg)";
+        while (seen.contains(name))
+            name += " (set " + QString::number(2 + hash(h + quint32(name.size())) % 98) + ")";
+        seen.insert(name);
+        const double m = double(hash(h + 11)) / 4294967296.0;
+        const int maker =
+            int(std::lower_bound(cumulative.begin(), cumulative.end(), m * total) - cumulative.begin());
+        out.push_back({name, std::min(maker, std::max(0, makers - 1))});
+    }
+    return out;
+}
+
+bool nameCatalogueAsReal(int games, int makers)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    bool ok = q.prepare("update MAKER set MAKER_NAME = ? where ID = ?");
+    const std::vector<QString> makerNames = realMakerNames(makers);
+    for (int i = 0; ok && i < makers; ++i) {
+        q.addBindValue(makerNames[size_t(i)]);
+        q.addBindValue(i + 1);
+        ok = q.exec();
+    }
+    ok = ok && q.prepare("update GAME set MAKER_ID = ?, GAME_NAME = ? where ID = ?");
+    const std::vector<CatalogueGame> gameNames = realGameNames(games, makers);
+    for (int i = 0; ok && i < games; ++i) {
+        q.addBindValue(gameNames[size_t(i)].maker + 1);
+        q.addBindValue(gameNames[size_t(i)].name);
+        q.addBindValue(i + 1);
+        ok = q.exec();
+    }
+    if (!ok) {
+        std::fprintf(stderr, "bench names: %s\n", qPrintable(q.lastError().text()));
+        db.rollback();
+        return false;
+    }
+    return db.commit();
 }
 
 } // namespace Bench

@@ -1,6 +1,8 @@
 #include "db/KeyedListModel.h"
 #include "db/ShownText.h"
 
+#include <numeric>
+
 namespace TextSearch {
 
 QString fold(QStringView text)
@@ -28,15 +30,60 @@ QStringList words(const QString& typed)
     return fold(typed.simplified()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-bool matches(const QString& folded, const QStringList& words)
+bool matches(QStringView folded, const QStringList& words)
 {
     for (const QString& w : words)
-        if (!folded.contains(w))
+        if (w.size() == 1 ? !folded.contains(w.front()) : !folded.contains(w))
             return false;
     return true;
 }
 
-QByteArray sortKey(QStringView text)
+namespace {
+
+// The key of plain ASCII, without folding: digits and letters told by their codes.
+void appendAsciiKey(QStringView src, QByteArray& key)
+{
+    const qsizetype base = key.size();
+    key.resize(base + src.size() * 3 + 1);
+    char* out = key.data() + base;
+    const char16_t* s = src.utf16();
+    const qsizetype n = src.size();
+    for (qsizetype i = 0; i < n;) {
+        char16_t c = s[i];
+        if (c >= u'0' && c <= u'9') {
+            qsizetype end = i;
+            while (end < n && s[end] >= u'0' && s[end] <= u'9')
+                ++end;
+            qsizetype start = i;
+            while (start + 1 < end && s[start] == u'0')
+                ++start;
+            // A longer number is a larger one; equal lengths compare digit by digit.
+            const qsizetype digits = end - start;
+            const qsizetype used = out - key.data();
+            if (key.size() < used + digits + 2 + (n - end) * 3) {
+                key.resize(used + digits + 2 + (n - end) * 3);
+                out = key.data() + used;
+            }
+            *out++ = '\x02';
+            *out++ = char(std::min<qsizetype>(digits, 255));
+            for (qsizetype d = start; d < end; ++d)
+                *out++ = char(s[d]);
+            i = end;
+            continue;
+        }
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        *out++ = (c >= u'a' && c <= u'z') ? '\x03' : '\x01';
+        *out++ = 0;
+        *out++ = char(c);
+        ++i;
+    }
+    key.truncate(out - key.data());
+}
+
+} // namespace
+
+void appendSortKey(QStringView text, QByteArray& key)
 {
     bool ascii = true;
     for (QChar c : text)
@@ -45,12 +92,15 @@ QByteArray sortKey(QStringView text)
             break;
         }
     // ASCII, by far the most common, is folded on the way; anything else first.
-    const QString folded = ascii ? QString() : fold(text);
-    const QStringView src = ascii ? text : QStringView(folded);
-    QByteArray key(src.size() * 3 + 1, Qt::Uninitialized);
-    char* out = key.data();
+    if (ascii)
+        return appendAsciiKey(text, key);
+    const QString folded = fold(text);
+    const QStringView src(folded);
+    const qsizetype base = key.size();
+    key.resize(base + src.size() * 3 + 1);
+    char* out = key.data() + base;
     for (qsizetype i = 0; i < src.size();) {
-        char16_t c = src[i].unicode();
+        const char16_t c = src[i].unicode();
         if (src[i].isDigit()) {
             qsizetype end = i;
             while (end < src.size() && src[end].isDigit())
@@ -58,10 +108,9 @@ QByteArray sortKey(QStringView text)
             qsizetype start = i;
             while (start + 1 < end && src[start].digitValue() == 0)
                 ++start;
-            // A longer number is a larger one; equal lengths compare digit by digit.
             const qsizetype digits = end - start;
-            if (key.size() < (out - key.data()) + digits + 2 + (src.size() - end) * 3) {
-                const qsizetype used = out - key.data();
+            const qsizetype used = out - key.data();
+            if (key.size() < used + digits + 2 + (src.size() - end) * 3) {
                 key.resize(used + digits + 2 + (src.size() - end) * 3);
                 out = key.data() + used;
             }
@@ -72,14 +121,18 @@ QByteArray sortKey(QStringView text)
             i = end;
             continue;
         }
-        if (ascii && c >= u'A' && c <= u'Z')
-            c = char16_t(c + 32);
         *out++ = src[i].isLetter() ? '\x03' : '\x01';
         *out++ = char(c >> 8);
         *out++ = char(c & 0xff);
         ++i;
     }
     key.truncate(out - key.data());
+}
+
+QByteArray sortKey(QStringView text)
+{
+    QByteArray key;
+    appendSortKey(text, key);
     return key;
 }
 
@@ -180,10 +233,11 @@ void KeyedListModel::setEntries(const std::vector<Entry>& entries)
     m_keys.clear();
     m_texts.clear();
     m_folded.clear();
+    m_foldedStart.assign(1, 0);
     m_rows.clear();
     m_keys.reserve(entries.size());
     m_texts.reserve(entries.size());
-    m_folded.reserve(entries.size());
+    m_foldedStart.reserve(entries.size() + 1);
     m_rows.reserve(qsizetype(entries.size()));
     for (const Entry& e : entries) {
         const QVariant key = normalKey(e.key);
@@ -191,7 +245,8 @@ void KeyedListModel::setEntries(const std::vector<Entry>& entries)
             m_rows.insert(key.toLongLong(), int(m_keys.size()));
         m_keys.push_back(key);
         m_texts.push_back(e.text);
-        m_folded.push_back(TextSearch::fold(e.text));
+        m_folded += TextSearch::fold(e.text);
+        m_foldedStart.push_back(m_folded.size());
     }
     endResetModel();
 }
@@ -228,12 +283,41 @@ std::vector<int> KeyedListModel::narrow(const QString& typed, const std::vector<
     std::vector<int> rows;
     if (within) {
         for (int r : *within)
-            if (TextSearch::matches(m_folded[size_t(r)], words))
+            if (TextSearch::matches(folded(r), words))
                 rows.push_back(r);
         return rows;
     }
-    for (int r = 0; r < int(m_folded.size()); ++r)
-        if (TextSearch::matches(m_folded[size_t(r)], words))
+    const int count = int(m_texts.size());
+    if (words.isEmpty()) {
+        rows.resize(size_t(count));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+    // The first word is looked for in the whole block: each place it is found names
+    // its entry, which is then checked for the other words; the search goes on
+    // after that entry.
+    const QString& first = words.front();
+    const QStringList others = words.mid(1);
+    qsizetype from = 0;
+    int r = 0;
+    while (r < count) {
+        const qsizetype at =
+            first.size() == 1 ? m_folded.indexOf(first.front(), from) : m_folded.indexOf(first, from);
+        if (at < 0)
+            break;
+        r = int(std::upper_bound(m_foldedStart.begin() + r, m_foldedStart.end(), at) -
+                m_foldedStart.begin()) -
+            1;
+        const qsizetype end = m_foldedStart[size_t(r) + 1];
+        if (at + first.size() > end) {
+            // Found across the end of an entry: not in it.
+            from = at + 1;
+            continue;
+        }
+        if (TextSearch::matches(folded(r), others))
             rows.push_back(r);
+        from = end;
+        ++r;
+    }
     return rows;
 }

@@ -14,11 +14,13 @@ namespace TextSearch {
 QString fold(QStringView text);
 // The folded words of what was typed.
 QStringList words(const QString& typed);
-bool matches(const QString& folded, const QStringList& words);
+bool matches(QStringView folded, const QStringList& words);
 // A key whose byte order is the order a list sorts texts in: letter case and
 // accents aside, numbers by their value, punctuation before digits before
 // letters. Built once per text, it makes sorting tens of thousands of rows cheap.
 QByteArray sortKey(QStringView text);
+// The same key added at the end of `key`: many texts' keys in one block.
+void appendSortKey(QStringView text, QByteArray& key);
 // The order of the sort keys, without building them (cheaper for plain ASCII).
 bool sortsBefore(QStringView a, QStringView b);
 
@@ -58,6 +60,14 @@ public:
 private:
     std::vector<QVariant> m_keys;
     std::vector<QString> m_texts;
-    std::vector<QString> m_folded;
+    QStringView folded(int row) const
+    {
+        return QStringView(m_folded).mid(m_foldedStart[size_t(row)],
+                                         m_foldedStart[size_t(row) + 1] - m_foldedStart[size_t(row)]);
+    }
+    // Every entry's folded text, one after the other, and where each starts: the
+    // first typed word is looked for in the whole block at once.
+    QString m_folded;
+    std::vector<qsizetype> m_foldedStart{0};
     QHash<qlonglong, int> m_rows;
 };

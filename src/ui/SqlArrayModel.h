@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 // The rows on screen: each holds the key first, then the stored value of every
@@ -78,20 +80,47 @@ public:
     void sortRows(int viewColumn, Qt::SortOrder order)
     {
         emit layoutAboutToBeChanged();
-        std::vector<QString> texts;
+        // Each text's sort key is built once, all of them in one block: comparing
+        // folded texts afresh at every one of the sort's comparisons is what made a
+        // long list slow to sort.
+        QByteArray keys;
+        keys.reserve(qsizetype(rows.size()) * 64);
+        std::vector<qsizetype> start(rows.size() + 1, 0);
+        // The first 16 bytes of each key as two numbers, zero-padded: most comparisons
+        // end there. A key never holds a zero where a longer one goes on, so the
+        // padding orders a shorter key first as the bytes would.
+        std::vector<std::array<quint64, 2>> prefix(rows.size());
         std::vector<int> order_(rows.size());
-        texts.reserve(rows.size());
+        const Convert* convert =
+            viewColumn > 0 ? m_owner->m_columns[size_t(viewColumn - 1)].convert : nullptr;
         for (int i = 0; i < int(rows.size()); ++i) {
-            texts.push_back(shown(i, viewColumn).toString());
+            const QVariant& v = rows[size_t(i)][viewColumn];
+            // Empty texts first when ascending: an empty key sorts before every other.
+            TextSearch::appendSortKey(convert ? convert->format(v).toString() : v.toString(), keys);
+            start[size_t(i) + 1] = keys.size();
             order_[i] = i;
         }
-        // Empty texts first when ascending.
+        const char* block = keys.constData();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            unsigned char bytes[16] = {};
+            std::memcpy(bytes, block + start[i], size_t(std::min<qsizetype>(16, start[i + 1] - start[i])));
+            quint64 a = 0, b = 0;
+            for (int k = 0; k < 8; ++k) {
+                a = (a << 8) | bytes[k];
+                b = (b << 8) | bytes[8 + k];
+            }
+            prefix[i] = {a, b};
+        }
         auto less = [&](int a, int b) {
-            const QString& x = texts[size_t(a)];
-            const QString& y = texts[size_t(b)];
-            if (x.isEmpty() || y.isEmpty())
-                return x.isEmpty() && !y.isEmpty();
-            return TextSearch::sortsBefore(x, y);
+            const auto& pa = prefix[size_t(a)];
+            const auto& pb = prefix[size_t(b)];
+            if (pa != pb)
+                return pa < pb;
+            const qsizetype la = std::max<qsizetype>(0, start[size_t(a) + 1] - start[size_t(a)] - 16),
+                            lb = std::max<qsizetype>(0, start[size_t(b) + 1] - start[size_t(b)] - 16);
+            const int c = std::memcmp(block + start[size_t(a)] + 16, block + start[size_t(b)] + 16,
+                                      size_t(std::min(la, lb)));
+            return c != 0 ? c < 0 : la < lb;
         };
         auto before_ = [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); };
         // The rows come in the statement's order, which for a list read by name is
@@ -99,14 +128,18 @@ public:
         if (!std::is_sorted(order_.begin(), order_.end(), before_))
             std::stable_sort(order_.begin(), order_.end(), before_);
         std::vector<QVariantList> sorted;
-        for (int i : order_)
-            sorted.push_back(rows[i]);
+        sorted.reserve(rows.size());
+        std::vector<int> newRowOf(rows.size());
+        for (int i = 0; i < int(order_.size()); ++i) {
+            sorted.push_back(std::move(rows[size_t(order_[size_t(i)])]));
+            newRowOf[size_t(order_[size_t(i)])] = i;
+        }
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
-        for (const QModelIndex& p : before) {
-            const int newRow = int(std::find(order_.begin(), order_.end(), p.row()) - order_.begin());
-            after << index(newRow, p.column());
-        }
+        for (const QModelIndex& p : before)
+            after << (p.row() >= 0 && p.row() < int(newRowOf.size())
+                          ? index(newRowOf[size_t(p.row())], p.column())
+                          : QModelIndex());
         rows = std::move(sorted);
         changePersistentIndexList(before, after);
         emit layoutChanged();

@@ -1,15 +1,16 @@
 #include "ui/TypeToNarrow.h"
 
-#include "ui/DropList.h"
 #include "db/KeyedListModel.h"
+#include "ui/DropList.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 // The entries of the shared list that match, by their rows in it.
@@ -68,9 +69,21 @@ TypeToNarrow::TypeToNarrow(DropList* list) : QObject(list), m_list(list)
     m_edit = new QLineEdit(m_popup);
     m_edit->setObjectName("narrowText");
     m_edit->setPlaceholderText(tr("Type words of the name"));
-    m_view = new QListView(m_popup);
+    // A table of one column: its rows are all of one height, so that showing tens of
+    // thousands of entries lays none of them out beyond those on screen (a list view
+    // places every entry first).
+    m_view = new QTableView(m_popup);
     m_view->setObjectName("narrowList");
-    m_view->setUniformItemSizes(true);
+    m_view->horizontalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(false);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_shown = new NarrowedModel(this);
@@ -80,7 +93,7 @@ TypeToNarrow::TypeToNarrow(DropList* list) : QObject(list), m_list(list)
     m_popup->hide();
 
     connect(m_edit, &QLineEdit::textChanged, this, &TypeToNarrow::narrowTo);
-    connect(m_view, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
     list->installEventFilter(this);
     m_edit->installEventFilter(this);
 }
@@ -178,7 +191,7 @@ void TypeToNarrow::move(int key)
     const int count = m_shown->rowCount();
     if (count == 0)
         return;
-    const int page = std::max(1, m_view->viewport()->height() / std::max(1, m_view->sizeHintForRow(0)) - 1);
+    const int page = std::max(1, m_view->viewport()->height() / std::max(1, m_view->rowHeight(0)) - 1);
     int row = currentShownRow();
     switch (key) {
     case Qt::Key_Up:

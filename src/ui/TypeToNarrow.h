@@ -9,7 +9,7 @@ class KeyedListModel;
 class NarrowedModel;
 class QFrame;
 class QLineEdit;
-class QListView;
+class QTableView;
 
 // Typing into a drop-down list whose entries are a KeyedListModel narrows them:
 // the first typed character opens a small list under the field with the typed
@@ -35,7 +35,7 @@ public:
 
     QFrame* popup() const { return m_popup; }
     QLineEdit* editor() const { return m_edit; }
-    QListView* view() const { return m_view; }
+    QTableView* view() const { return m_view; }
 
     void close();
 
@@ -53,7 +53,7 @@ private:
     DropList* m_list;
     QFrame* m_popup = nullptr;
     QLineEdit* m_edit = nullptr;
-    QListView* m_view = nullptr;
+    QTableView* m_view = nullptr;
     NarrowedModel* m_shown = nullptr;
     QString m_lastTyped;
 };
