@@ -2,6 +2,7 @@
 // what each row will do shown before anything is written, the mapping changed by hand and
 // remembered, the separator and encoding changed, the import and its one closing box, a
 // refused file and Cancel.
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "export/core/JsonExport.h"
 #include "import/ImportBoardsDlg.h"
@@ -93,6 +94,9 @@ class TestBoardImportDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void cleanup() { ProgressRun::setObserver({}); }
 
     void theToolsMenuHasItAfterImportGames()
@@ -170,6 +174,24 @@ private slots:
             QTest::mouseClick(d.cancel, Qt::LeftButton);
         });
         QCOMPARE(sqlValue("select count(*) from PCB").toInt(), 2);
+    }
+
+    // One of a kind reads "1 maker", as the totals and the closing box count them.
+    void countsOneAndMany()
+    {
+        TestDatabase db;
+        const QString path = write(db.home(), "one.csv", "Maker,Game\nSega,Out Run\nSega,Hang-On\n");
+        Prompt::scriptFiles({path});
+        runImport([&](ImportBoardsDlg& d) {
+            QTest::mouseClick(d.BTN_Choose, Qt::LeftButton);
+            QVERIFY2(
+                d.L_Totals->text().startsWith("New boards: 2, updates: 0, unchanged: 0, skipped: 0. To be "
+                                              "created: 1 maker, 2 games."),
+                qPrintable(d.L_Totals->text()));
+            QTest::mouseClick(d.ok, Qt::LeftButton);
+        });
+        QCOMPARE(shownInformation(), QStringList{"Boards added: 2, updated: 0, unchanged: 0, skipped: 0.\n"
+                                                 "Created: 1 maker, 2 games."});
     }
 
     void theSeparatorAndEncodingCanBeChanged()

@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "export/core/BoardData.h"
 #include "export/core/CsvExport.h"
@@ -81,6 +82,9 @@ class TestExport : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
@@ -144,7 +148,7 @@ private slots:
         Prompt::scriptFiles({m_work->filePath("all.csv")});
         main.menuAction("Export boards…")->trigger();
         QCOMPARE(Prompt::history().first().kind, Prompt::Kind::SaveFile);
-        QCOMPARE(shownInformation(), QStringList{"2 PCB(s) were exported to 'all.csv'."});
+        QCOMPARE(shownInformation(), QStringList{"2 PCBs were exported to 'all.csv'."});
 
         const QByteArray bytes = readFile("all.csv");
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
@@ -204,7 +208,7 @@ private slots:
                  (QStringList{"Generate report", "Printable report…", "Export shown boards…"}));
         Prompt::scriptFiles({m_work->filePath("shown.csv")});
         contextMenu(*list.TAB_pcbs, 0, "Export shown boards…");
-        QCOMPARE(shownInformation(), QStringList{"1 PCB(s) were exported to 'shown.csv'."});
+        QCOMPARE(shownInformation(), QStringList{"1 PCB was exported to 'shown.csv'."});
         const QList<QStringList> rows = pythonCsv(m_work->filePath("shown.csv"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1].value(0), QString::number(m_plain));
@@ -223,8 +227,7 @@ private slots:
         VESK main;
         Prompt::scriptFiles({m_work->filePath("boards.json")});
         main.menuAction("Export boards…")->trigger();
-        QCOMPARE(shownInformation(),
-                 QStringList{"2 PCB(s) and 2 picture(s) were exported to 'boards.json'."});
+        QCOMPARE(shownInformation(), QStringList{"2 PCBs and 2 pictures were exported to 'boards.json'."});
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(readFile("boards.json"), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -527,7 +530,7 @@ private slots:
             // Before the work, then the first and the second of two pictures.
             QCOMPARE(seen, (QStringList{"VESK 0/0", "VESK 0/2", "VESK 1/2"}));
             QCOMPARE(shownInformation(),
-                     QStringList{"2 PCB(s) and 2 picture(s) were exported to 'boards.json'."});
+                     QStringList{"2 PCBs and 2 pictures were exported to 'boards.json'."});
             return;
         }
         QCOMPARE(seen.size(), cancelAt + 1);

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "db/Bootstrap.h"
 #include "find/FindDlg.h"
@@ -87,6 +88,9 @@ class TestFind : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
@@ -309,6 +313,9 @@ private slots:
             Fixture::board(game, 11, 10, tags.back());
         }
         FindDlg dlg;
+        dlg.ES_Find->setText("MANY-07");
+        QCOMPARE(dlg.model()->rowCount(), 1);
+        QCOMPARE(dlg.L_Count->text(), QString("1 board found"));
         dlg.ES_Find->setText("galaga");
         QCOMPARE(dlg.model()->rowCount(), 71);
         // Past the rows the search brought along, rows are read when shown, in board order.

@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "find/FindDlg.h"
 #include "labels/LabelsDlg.h"
@@ -81,6 +82,9 @@ class TestLabels : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void init() { resetSeams(); }
 
     void sheetsHoldTheirLabels_data()
@@ -260,6 +264,12 @@ private slots:
         LabelsDlg dlg(ids);
         dlg.show();
         QCOMPARE(dlg.E_First->maximum(), 24);
+        QCOMPARE(dlg.L_Count->text(), QString("1 label, 1 page"));
+        {
+            LabelsDlg many(makeBoards(29, "Sega"));
+            many.show();
+            QCOMPARE(many.L_Count->text(), QString("29 labels, 2 pages"));
+        }
         const QImage before = dlg.previewImage();
         QVERIFY(!before.isNull());
         dlg.E_First->setValue(5);

@@ -1,6 +1,7 @@
 // Restoring the collection from a copy: what is refused changes nothing, what is
 // accepted replaces the whole collection at once and VESK goes on with it, and a
 // restore killed at any moment leaves one whole collection.
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/AutoBackup.h"
@@ -86,6 +87,9 @@ class TestRestore : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void restoreReplacesAndReopens()
     {
         TestDatabase tdb;

@@ -1,5 +1,6 @@
 // "Read dump…" on the editor's Miscellaneous page and the "ROM dumps…" window,
 // driven as a user does, against catalogues the test imports.
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PcbsDlg.h"
@@ -89,6 +90,9 @@ class TestRomWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
@@ -257,12 +261,14 @@ private slots:
 
         RomDumpsDlg dlg;
         dlg.show();
+        QCOMPARE(dlg.L_Catalogue->text(), QString("Catalogue: 1 ROM of 1 set"));
         QSignalSpy idle(&dlg, &RomDumpsDlg::idle);
         dlg.addPaths({path});
         QVERIFY(idle.wait(30000));
         QCOMPARE(modelLines(*dlg.model()),
                  QStringList{path + "||4096|" + crc32Of(dump) + "|" + sha1Of(dump) + "|" +
                              sumsOf(dump).signatureText() + "|" + identity + "|" + problem});
+        QCOMPARE(dlg.L_Progress->text(), QString("1 dump"));
 
         dlg.TAB_Dumps->setFocus();
         QApplication::clipboard()->clear();
@@ -366,7 +372,7 @@ private slots:
 
         RomDumpsDlg dlg;
         dlg.show();
-        QCOMPARE(dlg.L_Catalogue->text(), QString("Catalogue: 2 ROM(s) of 2 set(s)"));
+        QCOMPARE(dlg.L_Catalogue->text(), QString("Catalogue: 2 ROMs of 2 sets"));
         QSignalSpy idle(&dlg, &RomDumpsDlg::idle);
         Prompt::scriptFiles({dir + "/good.bin\n" + dir + "/blank.bin", dir + "/folder"});
         QTest::mouseClick(dlg.BTN_AddFiles, Qt::LeftButton);
@@ -396,7 +402,7 @@ private slots:
                            "archive format",
                      dir + "/missing.bin||||||Not read|Can't be read: No such file or directory",
                  }));
-        QCOMPARE(dlg.L_Progress->text(), QString("5 dump(s)"));
+        QCOMPARE(dlg.L_Progress->text(), QString("5 dumps"));
 
         // Ctrl+C on two chosen lines: the header and those lines, tab-separated.
         dlg.TAB_Dumps->setFocus();
@@ -486,11 +492,10 @@ private slots:
         QVERIFY(dlg.BTN_Cancel->isEnabled());
         // The window answers while the thread reads.
         QTest::qWait(50);
-        QVERIFY(dlg.L_Progress->text().contains("file(s) read") ||
-                dlg.L_Progress->text().contains("Looking"));
+        QVERIFY(dlg.L_Progress->text().contains("files read") || dlg.L_Progress->text().contains("Looking"));
         QTest::mouseClick(dlg.BTN_Cancel, Qt::LeftButton);
         QVERIFY(idle.wait(30000));
-        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 file(s) read"),
+        QVERIFY2(dlg.L_Progress->text().startsWith("Cancelled: 0 of 2 files read"),
                  qPrintable(dlg.L_Progress->text()));
         QCOMPARE(dlg.model()->rowCount(), 0);
         QVERIFY(!dlg.BTN_Cancel->isEnabled());
@@ -505,7 +510,7 @@ private slots:
             QVERIFY(idle.wait(30000));
         QCOMPARE(dlg.model()->rowCount(), 1);
         QCOMPARE(dlg.model()->row(0).file, m_files->filePath("small.bin"));
-        QCOMPARE(dlg.L_Progress->text(), QString("1 dump(s)"));
+        QCOMPARE(dlg.L_Progress->text(), QString("1 dump"));
 
         // Closing the window in the middle of a reading ends it too.
         auto closing = std::make_unique<RomDumpsDlg>();

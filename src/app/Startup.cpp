@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "backup/core/AutoBackup.h"
 #include "db/Bootstrap.h"
@@ -35,6 +36,8 @@ void reportStartupFailure(const Bootstrap::OpenFailure& failure, const QString& 
 
 int runStartup(const QString& programPath, const std::function<void(VESK&)>& runWindow)
 {
+    // Before any window or box: every count they show reads as English.
+    Translations::install();
     const QString dataDir = DataFolder::forProgram(programPath);
     Prompt::setTitle(QFileInfo(programPath).completeBaseName());
     // The search index and the automatic copies follow every collection opened,

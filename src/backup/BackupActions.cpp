@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -29,6 +31,12 @@ QString databasePath(const QString& dataDir)
 QString sizeText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes);
+}
+
+// "1 board", "40 boards", in the user's number format.
+QString boardCount(qint64 boards)
+{
+    return BackupActions::tr("%Ln board(s)", nullptr, int(std::min<qint64>(boards, INT_MAX)));
 }
 
 qint64 currentBoards()
@@ -159,12 +167,11 @@ void BackupActions::restore(QMainWindow* window)
         Prompt::warning(stageFailure(staged, QDir::toNativeSeparators(chosen)));
         return;
     }
-    const QLocale locale;
-    if (!Prompt::yesNo(tr("Replace the current collection (%1 boards) by the copy %2 (%3 boards, %4)?\n\n"
+    if (!Prompt::yesNo(tr("Replace the current collection (%1) by the copy %2 (%3, %4)?\n\n"
                           "The current collection is first kept as an automatic copy in %5. Open windows are "
                           "closed and VESK goes on with the restored collection.")
-                           .arg(locale.toString(currentBoards()), QDir::toNativeSeparators(chosen),
-                                locale.toString(staged.copy.boards),
+                           .arg(boardCount(currentBoards()), QDir::toNativeSeparators(chosen),
+                                boardCount(staged.copy.boards),
                                 RestoreDlg::dateText(QFileInfo(chosen).lastModified()),
                                 QDir::toNativeSeparators(autoDir)))) {
         Restore::discard(dataDir);
@@ -202,10 +209,9 @@ void BackupActions::restore(QMainWindow* window)
     }
     switch (replaced) {
     case Restore::Outcome::Replaced:
-        Prompt::information(
-            tr("The collection was restored from %1: %2 boards. The previous one is kept in %3.")
-                .arg(QDir::toNativeSeparators(chosen), locale.toString(currentBoards()),
-                     QDir::toNativeSeparators(kept.path)));
+        Prompt::information(tr("The collection was restored from %1: %2. The previous one is kept in %3.")
+                                .arg(QDir::toNativeSeparators(chosen), boardCount(currentBoards()),
+                                     QDir::toNativeSeparators(kept.path)));
         break;
     case Restore::Outcome::OtherProgram:
         Prompt::warning(

@@ -15,6 +15,18 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A count as tr() takes it.
+int countArg(qint64 n)
+{
+    return int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void WithImportGamesLayout::createLayout(QDialog* w)
 {
@@ -109,8 +121,10 @@ bool ImportGamesDlg::surveyFile(const QString& path)
 {
     clearSurvey();
     Catalogue::Survey survey;
-    ProgressRun::run(this, tr("Reading the file: %1 machines found"), 0,
-                     [&](const ProgressRun::Report& report) { survey = Catalogue::survey(path, report); });
+    ProgressRun::run(this, ProgressRun::Label([](qint64 n) {
+                         return tr("Reading the file: %Ln machine(s) found", nullptr, countArg(n));
+                     }),
+                     0, [&](const ProgressRun::Report& report) { survey = Catalogue::survey(path, report); });
     if (survey.read.cancelled)
         return false;
     if (!survey.read.ok) {
@@ -162,8 +176,10 @@ void ImportGamesDlg::import()
     const bool hasInputs = m_survey->read.hasInputs;
     const QString path = m_path;
     Catalogue::ImportResult result;
-    ProgressRun::run(this, tr("Importing: %1 machines read"), m_survey->read.machines,
-                     [&](const ProgressRun::Report& report) {
+    ProgressRun::run(this, ProgressRun::Label([](qint64 n) {
+                         return tr("Importing: %Ln machine(s) read", nullptr, countArg(n));
+                     }),
+                     m_survey->read.machines, [&](const ProgressRun::Report& report) {
                          result =
                              Catalogue::importFile(path, o, hasInputs, databasePath, cataloguePath, report);
                      });

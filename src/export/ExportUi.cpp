@@ -85,10 +85,10 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
                 return JsonExport::write(path, ids, &result, why, db, progress);
             },
             &error);
-        done = tr("%1 PCB(s) and %2 picture(s) were exported to '%3'.")
-                   .arg(result.boards)
-                   .arg(result.pictures)
-                   .arg(name);
+        done = QCoreApplication::translate("ExportUi", "%n PCB(s) and %1 were exported to '%2'.", nullptr,
+                                           result.boards)
+                   .arg(QCoreApplication::translate("ExportUi", "%n picture(s)", nullptr, result.pictures),
+                        name);
     } else {
         int rows = 0;
         ended = inBackground(
@@ -97,7 +97,8 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
                 return CsvExport::write(path, ids, &rows, why, db, progress);
             },
             &error);
-        done = tr("%1 PCB(s) were exported to '%2'.").arg(rows).arg(name);
+        done = QCoreApplication::translate("ExportUi", "%n PCB(s) were exported to '%1'.", nullptr, rows)
+                   .arg(name);
     }
     if (ended == Ended::Written)
         Prompt::information(done);

@@ -219,10 +219,8 @@ void FindDlg::showCount(const QString& error)
         L_Count->setText(tr("Type one or more words: the boards holding all of them are listed."));
     else if (n == 0)
         L_Count->setText(tr("No board found"));
-    else if (n == 1)
-        L_Count->setText(tr("1 board found"));
     else
-        L_Count->setText(tr("%1 boards found").arg(n));
+        L_Count->setText(tr("%n board(s) found", nullptr, n));
 }
 
 void FindDlg::OpenBoard()

@@ -15,10 +15,18 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTableWidget>
+#include <algorithm>
+#include <limits>
 
 using namespace BoardImport;
 
 namespace {
+
+// A count as tr() takes it.
+int countArg(qint64 n)
+{
+    return int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+}
 
 // Below this a preview is quicker than a progress window would be to show.
 constexpr qint64 kQuickPreviewBytes = 4 * 1024 * 1024;
@@ -129,9 +137,10 @@ bool ImportBoardsDlg::readFile(const QString& path, const std::optional<TextForm
 {
     clear();
     Survey s;
-    ProgressRun::run(this, tr("Reading the file: %1 rows"), 0, [&](const ProgressRun::Report& report) {
-        s = BoardImport::survey(path, format, report);
-    });
+    ProgressRun::run(
+        this,
+        ProgressRun::Label([](qint64 n) { return tr("Reading the file: %Ln row(s)", nullptr, countArg(n)); }),
+        0, [&](const ProgressRun::Report& report) { s = BoardImport::survey(path, format, report); });
     if (s.cancelled)
         return false;
     if (!s.ok) {
@@ -289,7 +298,7 @@ void ImportBoardsDlg::refreshPreview()
     QStringList created;
     for (int kind = 0; kind < KindCount; ++kind)
         if (t.created[kind] > 0)
-            created << QStringLiteral("%1 %2").arg(locale.toString(t.created[kind]), kindName(kind));
+            created << kindCount(kind, t.created[kind]);
     if (!created.isEmpty())
         text += ' ' + tr("To be created: %1.").arg(created.join(QStringLiteral(", ")));
     if (!o.updateSameId)
@@ -312,8 +321,9 @@ void ImportBoardsDlg::import()
         saveRemembered(rememberedPath(db), m_survey->headings, src.mapping, &why);
     }
     Result result;
-    ProgressRun::run(this, tr("Importing: %1 rows"), m_survey->rows,
-                     [&](const ProgressRun::Report& report) { result = importFile(src, o, db, report); });
+    ProgressRun::run(
+        this, ProgressRun::Label([](qint64 n) { return tr("Importing: %Ln row(s)", nullptr, countArg(n)); }),
+        m_survey->rows, [&](const ProgressRun::Report& report) { result = importFile(src, o, db, report); });
     m_result = result;
     if (result.cancelled) {
         Prompt::information(tr("The import was cancelled; nothing was stored."));

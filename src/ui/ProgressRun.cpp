@@ -106,9 +106,14 @@ void Task::ended()
 
 Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& work)
 {
-    const auto shownLabel = [&label](qint64 n) {
-        return label.contains(QLatin1String("%1")) ? label.arg(QLocale().toString(n)) : label;
-    };
+    return run(parent, Label([&label](qint64 n) {
+                   return label.contains(QLatin1String("%1")) ? label.arg(QLocale().toString(n)) : label;
+               }),
+               total, work);
+}
+
+Outcome run(QWidget* parent, const Label& shownLabel, qint64 total, const Work& work)
+{
     QProgressDialog dialog(shownLabel(0), QApplication::translate("ProgressRun", "Cancel"), 0, 0, parent);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(Prompt::title());

@@ -43,6 +43,8 @@ private:
 };
 
 using Work = std::function<void(const Report& report)>;
+// The progress window's text for a count done.
+using Label = std::function<QString(qint64 done)>;
 
 // Work running on a thread of its own. It lives on the window's thread: its signals
 // arrive there. Destroying it while the work runs cancels the work and waits.
@@ -66,7 +68,7 @@ signals:
 
 private:
     friend class Report;
-    friend Outcome run(QWidget*, const QString&, qint64, const Work&);
+    friend Outcome run(QWidget*, const Label&, qint64, const Work&);
     bool step(qint64 done, qint64 total);
     void ended();
 
@@ -83,6 +85,9 @@ private:
 // count done (in the user's number format); `total` 0 shows a busy bar until the
 // work gives one. Returns when the work ended.
 Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& work);
+// The same with a label made for each count done, for a text that counts
+// (tr("Importing: %Ln row(s)", nullptr, n)).
+Outcome run(QWidget* parent, const Label& label, qint64 total, const Work& work);
 
 // --- test seam -------------------------------------------------------------
 // Called on the window's thread with the progress window of a modal run: once

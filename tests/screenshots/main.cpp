@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "screenshots/Shots.h"
 
 #include "support/TestSupport.h"
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The windows show their counts as the program does.
+    Translations::install();
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
     QDir().mkpath(outDir);
     int failures = 0;

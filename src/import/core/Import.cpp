@@ -392,7 +392,7 @@ QString summary(const Totals& t)
     QStringList created;
     for (int kind = 0; kind < KindCount; ++kind)
         if (t.created[kind] > 0)
-            created << QStringLiteral("%1 %2").arg(l.toString(t.created[kind]), kindName(kind));
+            created << kindCount(kind, t.created[kind]);
     text += '\n' + (created.isEmpty() ? tr("Nothing was created in the lists.")
                                       : tr("Created: %1.").arg(created.join(QStringLiteral(", "))));
     if (t.logEntries > 0 || t.pictures > 0)

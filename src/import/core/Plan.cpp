@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSqlError>
+#include <algorithm>
+#include <limits>
 
 namespace BoardImport {
 
@@ -42,15 +44,20 @@ bool sameKey(const QVariant& stored, const QVariant& key, bool zeroIsNone)
 
 } // namespace
 
-QString kindName(int kind)
+QString kindCount(int kind, qint64 n)
 {
-    static const char* names[KindCount] = {
-        QT_TRANSLATE_NOOP("BoardImport", "makers"),    QT_TRANSLATE_NOOP("BoardImport", "games"),
-        QT_TRANSLATE_NOOP("BoardImport", "types"),     QT_TRANSLATE_NOOP("BoardImport", "states"),
-        QT_TRANSLATE_NOOP("BoardImport", "locations"), QT_TRANSLATE_NOOP("BoardImport", "origins"),
-        QT_TRANSLATE_NOOP("BoardImport", "pinouts"),   QT_TRANSLATE_NOOP("BoardImport", "fault categories")};
-    return kind >= 0 && kind < KindCount ? QCoreApplication::translate("BoardImport", names[kind])
-                                         : QString();
+    static const char* counts[KindCount] = {QT_TRANSLATE_N_NOOP("BoardImport", "%Ln maker(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln game(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln type(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln state(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln location(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln origin(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln pinout(s)"),
+                                            QT_TRANSLATE_N_NOOP("BoardImport", "%Ln fault category(-ies)")};
+    return kind >= 0 && kind < KindCount
+               ? QCoreApplication::translate("BoardImport", counts[kind], nullptr,
+                                             int(std::min<qint64>(n, std::numeric_limits<int>::max())))
+               : QString();
 }
 
 QString verdictText(const RowVerdict& v)

@@ -49,8 +49,8 @@ enum NameKind {
     KindFault,
     KindCount
 };
-// "makers", "games" ... for the closing box.
-QString kindName(int kind);
+// "1 maker", "2 games" ... for the totals and the closing box, in the user's number format.
+QString kindCount(int kind, qint64 n);
 
 enum class Verdict { New, Update, Unchanged, Skipped };
 

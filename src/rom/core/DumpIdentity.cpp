@@ -8,9 +8,9 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
+QString tr(const char* text)
 {
-    return QCoreApplication::translate("DumpIdentity", text, nullptr, n);
+    return QCoreApplication::translate("DumpIdentity", text);
 }
 
 // One piece per set, in the order found ("<ROM> of <set>"); a set may hold the same
@@ -76,16 +76,19 @@ QString line(RomCatalogue::State state, const std::vector<RomMatch>& matches, co
     QStringList sentences;
     if (!agree.empty()) {
         const QStringList pieces = setPieces(agree);
-        sentences << (pieces.size() == 1
-                          ? tr("Matches %1").arg(pieces.front())
-                          : tr("Matches %n sets: %1", count(pieces.size())).arg(pieces.join("; ")));
+        sentences << (pieces.size() == 1 ? tr("Matches %1").arg(pieces.front())
+                                         : QCoreApplication::translate("DumpIdentity", "Matches %n sets: %1",
+                                                                       nullptr, count(pieces.size()))
+                                               .arg(pieces.join("; ")));
     }
     if (!differ.empty()) {
         const QStringList pieces = setPieces(differ);
         sentences << (pieces.size() == 1
                           ? tr("SHA-1 differs from %1, though size and CRC-32 agree").arg(pieces.front())
-                          : tr("SHA-1 differs from %n sets, though size and CRC-32 agree: %1",
-                               count(pieces.size()))
+                          : QCoreApplication::translate(
+                                "DumpIdentity",
+                                "SHA-1 differs from %n sets, though size and CRC-32 agree: %1", nullptr,
+                                count(pieces.size()))
                                 .arg(pieces.join("; ")));
     }
     return sentences.join(". ");

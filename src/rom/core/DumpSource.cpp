@@ -23,9 +23,9 @@ namespace DumpSource {
 
 namespace {
 
-QString tr(const char* text, int n = -1)
+QString tr(const char* text)
 {
-    return QCoreApplication::translate("DumpSource", text, nullptr, n);
+    return QCoreApplication::translate("DumpSource", text);
 }
 
 QString systemError(int error)
@@ -331,8 +331,10 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             DumpSummer summer(size);
             result.error = readMember(a.get(), summer, cancel, fatal, stopped);
             if (result.ok() && summer.fed() != size)
-                result.error =
-                    tr("Damaged archive member: %n byte(s) instead of %1", int(summer.fed())).arg(size);
+                result.error = QCoreApplication::translate("DumpSource",
+                                                           "Damaged archive member: %n byte(s) instead of %1",
+                                                           nullptr, int(summer.fed()))
+                                   .arg(size);
             if (result.ok())
                 result.sums = summer.finish();
         } else {
