@@ -211,6 +211,22 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private slots:
+    // The start routine installs the English plural forms before the main window opens
+    // (first here, so that nothing in this program installed them before).
+    void countsReadAsEnglishFromTheStart()
+    {
+        TestDatabase home(false);
+        QCOMPARE(QCoreApplication::translate("RomDumpsDlg", "%n dump(s)", nullptr, 1), QString("1 dump(s)"));
+        QStringList shown;
+        runStartup("/opt/bin/VESK", [&](VESK& w) {
+            shown << QCoreApplication::translate("RomDumpsDlg", "%n dump(s)", nullptr, 1)
+                  << QCoreApplication::translate("RomDumpsDlg", "%n dump(s)", nullptr, 2)
+                  << QCoreApplication::translate("FindDlg", "%n board(s) found", nullptr, 1);
+            w.close();
+        });
+        QCOMPARE(shown, (QStringList{"1 dump", "2 dumps", "1 board found"}));
+    }
+
     void firstStartBuildsEverything()
     {
         TestDatabase home(false);
