@@ -127,6 +127,9 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
     TAB_Results->verticalHeader()->hide();
     TAB_Results->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TAB_Results->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // Whatever measures rows to contents measures those on screen only: the rest are read
+    // from the index on demand.
+    TAB_Results->verticalHeader()->setResizeContentsPrecision(0);
     TAB_Results->horizontalHeader()->setStretchLastSection(true);
     TAB_Results->horizontalHeader()->setHighlightSections(false);
     setColumnWidths();

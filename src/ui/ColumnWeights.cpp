@@ -25,11 +25,22 @@ void apply(QTableView* view, const std::vector<int>& weights, Fit fit)
     if (fit == Fit::Contents) {
         std::vector<int> need(n, 0);
         std::vector<int> least(n, 0);
-        // Through the base class: the table's own override is not public.
-        const QAbstractItemView* cells = view;
+        // Only the rows a screen holds from the top one: the table's own measure goes
+        // through up to a thousand rows when it has just been given new ones, and a
+        // model that reads its rows on demand then reads them all.
+        const QModelIndex topIndex = view->indexAt(QPoint(0, 0));
+        const int top = topIndex.isValid() ? topIndex.row() : 0;
+        const int rowHeight = std::max(1, view->verticalHeader()->defaultSectionSize());
+        const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+        const int bottom = std::min(rows - 1, top + view->viewport()->height() / rowHeight + 1);
         for (std::size_t i = 0; i < n; ++i) {
             least[i] = header->sectionSizeHint(int(i));
-            need[i] = std::max(least[i], cells->sizeHintForColumn(int(i)));
+            int hint = 0;
+            for (int r = top; r <= bottom; ++r)
+                hint = std::max(
+                    hint, view->sizeHintForIndex(view->model()->index(r, int(i), view->rootIndex())).width() +
+                              (view->showGrid() ? 1 : 0));
+            need[i] = std::max(least[i], hint);
         }
         for (;;) {
             std::size_t pick = n;
