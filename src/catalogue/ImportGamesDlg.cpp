@@ -183,7 +183,6 @@ void ImportGamesDlg::import()
                          result =
                              Catalogue::importFile(path, o, hasInputs, databasePath, cataloguePath, report);
                      });
-    m_result = result;
     if (result.cancelled) {
         Prompt::information(tr("The import was cancelled; nothing was stored."));
         return;

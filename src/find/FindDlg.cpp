@@ -131,7 +131,7 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
     TAB_Results->horizontalHeader()->setHighlightSections(false);
     setColumnWidths();
 
-    connect(ES_Find, &QLineEdit::textChanged, this, &FindDlg::FieldChanged);
+    connect(ES_Find, &QLineEdit::textChanged, this, &FindDlg::Search);
     connect(TAB_Results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             OpenBoard();
@@ -167,11 +167,6 @@ qint64 FindDlg::cursorKey() const
 {
     const QModelIndex current = TAB_Results->currentIndex();
     return current.isValid() ? m_model->keyAt(current.row()) : 0;
-}
-
-void FindDlg::FieldChanged(const QString& text)
-{
-    Search(text);
 }
 
 void FindDlg::OpenScanned(qint64 id)

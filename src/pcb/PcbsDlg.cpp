@@ -228,7 +228,7 @@ void PcbsDlg::openContextMenu(const QPoint& pos)
 
 void PcbsDlg::CreatePcb()
 {
-    PcbDlg dlg(0, this);
+    PcbDlg dlg(PcbDlg::kNewBoard, this);
     dlg.CreateFaultOptions();
     if (runModal(dlg) != QDialog::Accepted)
         return;
@@ -240,7 +240,7 @@ void PcbsDlg::DuplicatePcb()
     const qint64 source = cursorKey();
     if (source == 0)
         return;
-    PcbDlg dlg(0, this);
+    PcbDlg dlg(PcbDlg::kNewBoard, this);
     if (!dlg.columnMap().load(Sql::PCB, source))
         return;
     // The copy gets a key of its own on insert, and a tag that tells it apart.
@@ -282,7 +282,7 @@ void PcbsDlg::EditPcb(qint64 id)
 
 bool PcbsDlg::editBoard(QWidget* parent, qint64 id)
 {
-    PcbDlg dlg(1, parent);
+    PcbDlg dlg(PcbDlg::kExistingBoard, parent);
     if (!dlg.columnMap().load(Sql::PCB, id))
         return false;
     dlg.CreateFaultOptions();
