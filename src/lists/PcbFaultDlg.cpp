@@ -3,6 +3,7 @@
 #include "db/Identifiers.h"
 #include "lists/LabelList.h"
 #include "ui/Layout.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QPushButton>
@@ -24,7 +25,8 @@ PcbFaultDlg::PcbFaultDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("PCB Fault"));
     BTN_Close->setAutoDefault(false);
     LabelList::configure(*TAB_pcbFault, Sql::PCB_FAULT);
-    connect(BTN_Close, &QPushButton::clicked, this, [this] { LabelList::finish(*this, *TAB_pcbFault, 999); });
+    connect(BTN_Close, &QPushButton::clicked, this,
+            [this] { LabelList::finish(*this, *TAB_pcbFault, kClosedByButton); });
 }
 
 void PcbFaultDlg::reject()

@@ -3,6 +3,7 @@
 #include "db/Identifiers.h"
 #include "lists/LabelList.h"
 #include "ui/Layout.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QPushButton>
@@ -24,7 +25,8 @@ PcbTypeDlg::PcbTypeDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("PCB Type"));
     BTN_Close->setAutoDefault(false);
     LabelList::configure(*TAB_pcbType, Sql::PCB_TYPE);
-    connect(BTN_Close, &QPushButton::clicked, this, [this] { LabelList::finish(*this, *TAB_pcbType, 999); });
+    connect(BTN_Close, &QPushButton::clicked, this,
+            [this] { LabelList::finish(*this, *TAB_pcbType, kClosedByButton); });
 }
 
 void PcbTypeDlg::reject()
