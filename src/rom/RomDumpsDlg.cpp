@@ -1,11 +1,11 @@
 #include "rom/RomDumpsDlg.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "catalogue/core/RomCatalogue.h"
 #include "db/WholeFile.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/DumpTable.h"
-#include "rom/core/RomCatalogue.h"
 #include "ui/Layout.h"
 #include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
