@@ -3,9 +3,11 @@
 #include "db/Identifiers.h"
 #include "db/KeyedListModel.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
+#include "lists/RecordList.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QComboBox>
@@ -91,7 +93,7 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
         [this](const QVariantList& values, bool) { return !refuseDuplicate(values[0], values[1]); });
     connect(BTN_Close, &QPushButton::clicked, this, [this] {
         TAB_game->reject();
-        done(999);
+        done(kClosedByButton);
     });
     TAB_game->query();
     TAB_game->sortBy(1, Qt::AscendingOrder);
@@ -171,13 +173,8 @@ void GameDlg::removeGame()
     const QVariant id = TAB_game->currentKey();
     if (id.isNull())
         return;
-    QSqlQuery q;
-    q.prepare(QString("select * from %1 where %2 = ?").arg(Sql::PCB, Sql::GAME_ID));
-    q.addBindValue(id);
-    if (q.exec() && q.next()) {
-        Prompt::information(tr("Entry can't be deleted, at least one record is using it."));
+    if (RecordList::refuseWhileUsed(Sql::PCB, Sql::GAME_ID, id))
         return;
-    }
     TAB_game->remove();
 }
 

@@ -1,9 +1,11 @@
 #include "lists/MakerDlg.h"
 
 #include "db/Identifiers.h"
+#include "lists/RecordList.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QLineEdit>
@@ -55,7 +57,7 @@ MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)
         [this](const QVariantList& values, bool) { return !refuseDuplicate(values[0]); });
     connect(BTN_Close, &QPushButton::clicked, this, [this] {
         TAB_maker->reject();
-        done(999);
+        done(kClosedByButton);
     });
     TAB_maker->query();
 }
@@ -100,13 +102,8 @@ void MakerDlg::removeMaker()
     const QVariant id = TAB_maker->currentKey();
     if (id.isNull())
         return;
-    QSqlQuery q;
-    q.prepare(QString("select * from %1 where %2 = ?").arg(Sql::GAME, Sql::MAKER_ID));
-    q.addBindValue(id);
-    if (q.exec() && q.next()) {
-        Prompt::information(tr("Entry can't be deleted, at least one record is using it."));
+    if (RecordList::refuseWhileUsed(Sql::GAME, Sql::MAKER_ID, id))
         return;
-    }
     TAB_maker->remove();
 }
 
