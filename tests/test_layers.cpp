@@ -32,6 +32,8 @@ const QMap<QString, QStringList>& mayUse()
         {"export/core", {"pcb/core"}},
         {"export", {"export/core", "ui"}},
         {"pcb", {"pcb/core", "lists", "rom", "labels", "export", "images", "ui"}},
+        {"import/core", {"export/core", "catalogue/core"}},
+        {"import", {"import/core", "lists", "ui"}},
         {"stats/core", {"pcb/core"}},
         {"stats", {"stats/core", "ui"}},
         {"find/core", {"pcb/core"}},
@@ -39,8 +41,8 @@ const QMap<QString, QStringList>& mayUse()
         {"backup/core", {"db"}},
         {"backup", {"backup/core", "ui"}},
         {"app",
-         {"db", "ui", "images", "lists", "labels", "catalogue", "rom", "pcb", "export", "stats", "find",
-          "backup"}},
+         {"db", "ui", "images", "lists", "labels", "catalogue", "import", "rom", "pcb", "export", "stats",
+          "find", "backup"}},
     };
     return table;
 }
