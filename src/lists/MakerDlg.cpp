@@ -17,10 +17,8 @@ void WithMakersLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    TAB_maker = new SqlArray(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    TAB_maker->setObjectName("TAB_maker");
-    BTN_Close->setObjectName("BTN_Close");
+    TAB_maker = Layout::make<SqlArray>(w, "TAB_maker");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{TAB_maker, lr(4, 68), tb(8, 4)}, {BTN_Close, xw(212, 56), th(12, 15)}});
 }
 
@@ -39,8 +37,7 @@ MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)
 
     TAB_maker->setTable(Sql::MAKER, Sql::ID);
     TAB_maker->addColumn(Sql::MAKER_NAME, tr("NAME"), [](QWidget* parent) {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("nameEditor");
+        auto* editor = Layout::make<QLineEdit>(parent, "nameEditor");
         return editor;
     });
     TAB_maker->setOrderBy(Sql::MAKER_NAME);

@@ -12,10 +12,8 @@ void WithPcbFaultsLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    TAB_pcbFault = new SqlArray(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    TAB_pcbFault->setObjectName("TAB_pcbFault");
-    BTN_Close->setObjectName("BTN_Close");
+    TAB_pcbFault = Layout::make<SqlArray>(w, "TAB_pcbFault");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{TAB_pcbFault, xw(4, 176), tb(8, 4)}, {BTN_Close, xw(184, 56), tb(8, 177)}});
 }
 

@@ -12,10 +12,8 @@ void WithPcbTypesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    TAB_pcbType = new SqlArray(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    TAB_pcbType->setObjectName("TAB_pcbType");
-    BTN_Close->setObjectName("BTN_Close");
+    TAB_pcbType = Layout::make<SqlArray>(w, "TAB_pcbType");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{TAB_pcbType, xw(4, 176), tb(8, 4)}, {BTN_Close, xw(184, 56), tb(8, 177)}});
 }
 

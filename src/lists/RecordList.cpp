@@ -48,10 +48,8 @@ void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listN
 {
     using namespace Layout;
     fixSize(w, size);
-    list = new SqlArray(w);
-    close = new QPushButton(QDialog::tr("Close"), w);
-    list->setObjectName(listName);
-    close->setObjectName("BTN_Close");
+    list = make<SqlArray>(w, listName);
+    close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(size, {{list, xw(4, 436), tb(8, 4)}, {close, xw(452, 56), tb(8, closeBottom)}});
 }
 

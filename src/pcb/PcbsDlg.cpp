@@ -39,18 +39,12 @@ using namespace Layout;
 
 void WithPcbsLayout::setupPcbsLayout(QWidget* w)
 {
-    L_Filters = new QGroupBox(QDialog::tr("Filters"), w);
-    L_Filters->setObjectName("L_Filters");
-    L_State = new QLabel(QDialog::tr("State"), w);
-    L_State->setObjectName("L_State");
-    DL_State = new DropList(w);
-    DL_State->setObjectName("DL_State");
-    L_Faults = new QGroupBox(QDialog::tr("Fault(s)"), w);
-    L_Faults->setObjectName("L_Faults");
-    TAB_pcbs = new QTableView(w);
-    TAB_pcbs->setObjectName("TAB_pcbs");
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    BTN_Close->setObjectName("BTN_Close");
+    L_Filters = make<QGroupBox>(w, "L_Filters", QDialog::tr("Filters"));
+    L_State = make<QLabel>(w, "L_State", QDialog::tr("State"));
+    DL_State = make<DropList>(w, "DL_State");
+    L_Faults = make<QGroupBox>(w, "L_Faults", QDialog::tr("Fault(s)"));
+    TAB_pcbs = make<QTableView>(w, "TAB_pcbs");
+    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {
                      {BTN_Close, xw(752, 56), tb(8, 345)},
                      {TAB_pcbs, xw(4, 572), tb(8, 4)},
