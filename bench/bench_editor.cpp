@@ -41,7 +41,7 @@ double openEditor(int board)
 {
     const auto start = Bench::Clock::now();
     {
-        PcbDlg dlg(1);
+        PcbDlg dlg(PcbDlg::kExistingBoard);
         if (!dlg.columnMap().load(Sql::PCB, board))
             return -1;
         dlg.CreateFaultOptions();

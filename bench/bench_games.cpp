@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         return 1;
 
     {
-        PcbDlg dlg(0);
+        PcbDlg dlg(PcbDlg::kNewBoard);
         Bench::waitUntilShown(dlg);
         dlg.DL_Game->setFocus();
         const auto* entries = qobject_cast<const KeyedListModel*>(dlg.DL_Game->model());

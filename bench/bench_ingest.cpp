@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     if (!Bench::createDatabase(home.dataDir(), data))
         return 1;
 
-    PcbDlg editor(1);
+    PcbDlg editor(PcbDlg::kExistingBoard);
     if (!editor.columnMap().load(Sql::PCB, 1))
         return 1;
     Bench::waitUntilShown(editor);

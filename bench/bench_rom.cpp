@@ -3,10 +3,10 @@
 // same indexed look-ups as bare statements.
 #include "BenchSupport.h"
 
+#include "catalogue/core/RomCatalogue.h"
 #include "rom/core/DumpChecks.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/DumpSource.h"
-#include "rom/core/RomCatalogue.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

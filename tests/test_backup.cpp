@@ -266,29 +266,8 @@ private slots:
         fill("board", 400);
         const QString path = out.filePath("file.db");
         QCOMPARE(Backup::copyDatabase(tdb.databasePath(), path).outcome, Backup::Outcome::Written);
-        if (kind == "text" || kind == "empty") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(kind == "text" ? QByteArray("name;tag\nboard;1\n").repeated(200) : QByteArray());
-        } else if (kind == "damaged") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            for (qint64 at = 3 * 4096; at < f.size(); at += 4096 * 5) {
-                f.seek(at + 100);
-                f.write(QByteArray(300, '\x5a'));
-            }
-        } else if (kind == "partial" || kind == "foreign") {
-            sqlite3* db = nullptr;
-            sqlite3_open(QFile::encodeName(path).constData(), &db);
-            sqlite3_exec(db, kind == "partial" ? "drop table PINOUT" : "create table NOTES (ID integer)",
-                         nullptr, nullptr, nullptr);
-            if (kind == "foreign")
-                for (const char* t : {"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB",
-                                      "PCB_ACTION", "LOCATION", "ORIGIN", "PINOUT", "PICTURE"})
-                    sqlite3_exec(db, QByteArray("drop table ").append(t).constData(), nullptr, nullptr,
-                                 nullptr);
-            sqlite3_close(db);
-        }
+        if (kind != "copy")
+            QVERIFY(spoilDatabase(path, kind));
         const Backup::Inspection found = Backup::inspect(path);
         QCOMPARE(found.readable, readable);
         QCOMPARE(found.sound, sound);

@@ -271,6 +271,9 @@ private slots:
             QCOMPARE(t->item(0, PcbStateDlg::Paper)->data(Qt::DisplayRole).value<QColor>(),
                      QColor(0, 128, 0));
             QCOMPARE(d->picker(0, PcbStateDlg::Ink)->color(), QColor(Qt::white));
+            // Both colour columns paint through the one shared display, which outlives the window.
+            QCOMPARE(t->itemDelegateForColumn(PcbStateDlg::Paper), &CellDisplay::instance());
+            QCOMPARE(t->itemDelegateForColumn(PcbStateDlg::Ink), &CellDisplay::instance());
             // No colour: the label in the table's normal colours.
             QCOMPARE(t->item(7, PcbStateDlg::Label)->foreground().style(), Qt::NoBrush);
             QCOMPARE(t->item(7, PcbStateDlg::Label)->background().style(), Qt::NoBrush);
@@ -492,7 +495,6 @@ private slots:
         QStandardItemModel model(1, 2);
         model.setData(model.index(0, 0), QColor(0, 0, 255));
         model.setData(model.index(0, 1), QColor());
-        QCOMPARE(&CellDisplay::instance(), &CellDisplay::instance());
         for (int column : {0, 1}) {
             QImage image(40, 20, QImage::Format_ARGB32);
             image.fill(Qt::transparent);

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/VESK.h"
 #include "db/Bootstrap.h"
+#include "support/BoardFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 
@@ -52,14 +53,8 @@ void runSession(const std::function<void()>& work)
 
 void addPictures(int count, int bytes)
 {
-    QSqlQuery q;
-    q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)");
-    for (int i = 0; i < count; ++i) {
-        q.addBindValue(QString("Picture %1").arg(i));
-        q.addBindValue(QByteArray(bytes, char('a' + i % 26)));
-        q.addBindValue(1);
-        QVERIFY(q.exec());
-    }
+    for (int i = 0; i < count; ++i)
+        Fixture::picture(1, QString("Picture %1").arg(i), QByteArray(bytes, char('a' + i % 26)));
 }
 
 } // namespace

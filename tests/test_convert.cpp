@@ -33,11 +33,15 @@ private slots:
         QCOMPARE(c.filter(QChar('x')), QChar('x'));
     }
 
-    void oneSharedInstance()
+    void oneSharedCache()
     {
-        QCOMPARE(&LookupMAKERIDMAKER_NAME::instance(), &LookupMAKERIDMAKER_NAME::instance());
         const Convert& asConverter = LookupMAKERIDMAKER_NAME::instance();
         QCOMPARE(asConverter.format(2), QVariant("Konami"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 1);
+        // Any other lookup reads the same process-wide cache: no second query.
+        const LookupMAKERIDMAKER_NAME other;
+        QCOMPARE(other.format(2), QVariant("Konami"));
+        QCOMPARE(LookupMAKERIDMAKER_NAME::databaseReads(), 1);
     }
 
     void namesComeFromTheCache()

@@ -62,13 +62,7 @@ qint64 jpegPicture(qint64 pcbId, const QString& label, const QColor& colour)
 {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(colour);
-    QSqlQuery q;
-    q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)");
-    q.addBindValue(label);
-    q.addBindValue(Picture::encodeJpeg(image));
-    q.addBindValue(pcbId);
-    q.exec();
-    return q.lastInsertId().toLongLong();
+    return Fixture::picture(pcbId, label, Picture::encodeJpeg(image));
 }
 
 QString stateLabel(int id)

@@ -91,8 +91,6 @@ private slots:
         QCOMPARE(dlg.TC_Tab->tabText(1), QString("Pictures"));
         QCOMPARE(dlg.TC_Tab->tabText(2), QString("Miscellaneous"));
         QCOMPARE(dlg.TC_Tab->currentIndex(), 0);
-        QCOMPARE(dlg.maxPictureWidth, 1024);
-        QCOMPARE(dlg.maxPictureHeight, 768);
         QVERIFY(!dlg.BTN_NewPinout->icon().isNull());
     }
 

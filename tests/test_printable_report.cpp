@@ -36,13 +36,7 @@ qint64 jpegPicture(qint64 pcbId, const QString& label, QSize size)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    QSqlQuery q;
-    q.prepare("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)");
-    q.addBindValue(label);
-    q.addBindValue(Picture::encodeJpeg(image));
-    q.addBindValue(pcbId);
-    q.exec();
-    return q.lastInsertId().toLongLong();
+    return Fixture::picture(pcbId, label, Picture::encodeJpeg(image));
 }
 
 // Leading blanks of the first line of `text` holding `what`, -1 when none does.

@@ -173,7 +173,7 @@ private slots:
                               << "%1 is not a VESK collection: it is not a database";
         QTest::newRow("damaged") << "damaged"
                                  << "%1 is damaged (";
-        QTest::newRow("another program's database") << "foreign"
+        QTest::newRow("another program's database") << "sharing"
                                                     << "%1 is not a VESK collection.";
         QTest::newRow("empty") << "empty"
                                << "%1 is not a VESK collection.";
@@ -187,22 +187,7 @@ private slots:
         TestDatabase tdb;
         const QString path = copyWith(tdb, "copy", 400);
         copyWith(tdb, "current", 10);
-        if (kind == "text" || kind == "empty") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(kind == "text" ? QByteArray("name;tag\nboard;1\n").repeated(200) : QByteArray());
-        } else if (kind == "damaged") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            for (qint64 at = 3 * 4096; at < f.size(); at += 4096 * 5) {
-                f.seek(at + 100);
-                f.write(QByteArray(300, '\x5a'));
-            }
-        } else if (kind == "foreign") {
-            runSql(path, "drop table PCB; drop table GAME; create table NOTES (ID integer)");
-        } else if (kind == "missing") {
-            QFile::remove(path);
-        }
+        QVERIFY(spoilDatabase(path, kind));
         VESK window;
         const auto before = dataListing(tdb);
         QSignalSpy problems(&SessionGuard::instance(), &SessionGuard::problem);

@@ -1,9 +1,9 @@
 // Dumps identified against a ROM catalogue that the test imports itself.
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/Importer.h"
+#include "catalogue/core/RomCatalogue.h"
 #include "rom/core/DumpIdentity.h"
 #include "rom/core/DumpScan.h"
-#include "rom/core/RomCatalogue.h"
 #include "support/RomFixtures.h"
 #include "support/TestSupport.h"
 

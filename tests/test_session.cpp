@@ -3,6 +3,7 @@
 // several listeners, worker connections, and which errors reach the collection's
 // warnings.
 #include "backup/core/BackupCopy.h"
+#include "catalogue/core/RomCatalogue.h"
 #include "db/Bootstrap.h"
 #include "db/DataFolder.h"
 #include "db/Session.h"
@@ -10,7 +11,6 @@
 #include "db/SqliteHandle.h"
 #include "db/WorkerConnection.h"
 #include "find/core/FindIndex.h"
-#include "rom/core/RomCatalogue.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>

@@ -491,7 +491,9 @@ private slots:
         QCOMPARE(int(failure.reason), reason);
         QCOMPARE(failure.databasePath, path);
         QCOMPARE(failure.printed(), QString(Bootstrap::kOpenFailure));
-        QCOMPARE(failure.shown(), "Can't create or open database file '" + path + "'.\n" + why.arg(dir));
+        // Only the folder's reason names the folder; the others have nothing to fill in.
+        const QString reasonText = QString(why).replace("%1", dir);
+        QCOMPARE(failure.shown(), "Can't create or open database file '" + path + "'.\n" + reasonText);
     }
 
     void failureBoxOnlyOnARealDisplay_data()

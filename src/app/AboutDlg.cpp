@@ -10,8 +10,7 @@ AboutDlg::AboutDlg(const QString& versionText, QWidget* parent) : QDialog(parent
 {
     setWindowTitle(tr("About"));
     Layout::fixSize(this, kSize);
-    RTC_About = new QTextBrowser(this);
-    RTC_About->setObjectName("RTC_About");
+    RTC_About = Layout::make<QTextBrowser>(this, "RTC_About");
     Layout::place(kSize, {RTC_About, Layout::xw(8, 304), Layout::th(8, 107)});
     RTC_About->setOpenLinks(false);
     RTC_About->setHtml(aboutText(versionText));

@@ -7,7 +7,8 @@
 class QAction;
 
 // The main window's layout: a client area of 320 x 200 units and no controls.
-struct WithVESKLayout {
+struct WithVESKLayout
+{
     static constexpr QSize kSize{320, 200};
 };
 
@@ -20,7 +21,8 @@ public:
     explicit VESK(QWidget* parent = nullptr);
     ~VESK() override;
 
-    const QString version = "VESK 1.1";
+    // The number is the project's, written once in the top CMakeLists.txt.
+    const QString version = QStringLiteral("VESK " VESK_VERSION);
 
     // The menu entry with that text ("PCB list", "Exit", "?" ...), for tests.
     QAction* menuAction(const QString& text) const;

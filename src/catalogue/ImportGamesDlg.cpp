@@ -32,33 +32,20 @@ void WithImportGamesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_File = new QLabel(QDialog::tr("File"), w);
-    ES_File = new QLineEdit(w);
-    BTN_Choose = new QPushButton(QDialog::tr("..."), w);
-    LB_Contents = new QGroupBox(QDialog::tr("What the file holds"), w);
-    L_Kind = new QLabel(w);
-    L_Machines = new QLabel(w);
-    L_Games = new QLabel(w);
+    L_File = Layout::make<QLabel>(w, "L_File", QDialog::tr("File"));
+    ES_File = Layout::make<QLineEdit>(w, "ES_File");
+    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", QDialog::tr("..."));
+    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", QDialog::tr("What the file holds"));
+    L_Kind = Layout::make<QLabel>(w, "L_Kind");
+    L_Machines = Layout::make<QLabel>(w, "L_Machines");
+    L_Games = Layout::make<QLabel>(w, "L_Games");
     // The survey shows what the chosen file says.
     for (QLabel* label : {L_Kind, L_Machines, L_Games})
         label->setTextFormat(Qt::PlainText);
-    O_CoinOnly = new QCheckBox(QDialog::tr("Coin-operated machines only"), w);
-    O_NoClones = new QCheckBox(QDialog::tr("Leave out clones"), w);
-    ok = new QPushButton(QDialog::tr("Import"), w);
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    for (auto [widget, name] :
-         std::initializer_list<std::pair<QWidget*, const char*>>{{L_File, "L_File"},
-                                                                 {ES_File, "ES_File"},
-                                                                 {BTN_Choose, "BTN_Choose"},
-                                                                 {LB_Contents, "LB_Contents"},
-                                                                 {L_Kind, "L_Kind"},
-                                                                 {L_Machines, "L_Machines"},
-                                                                 {L_Games, "L_Games"},
-                                                                 {O_CoinOnly, "O_CoinOnly"},
-                                                                 {O_NoClones, "O_NoClones"},
-                                                                 {ok, "ok"},
-                                                                 {cancel, "cancel"}})
-        widget->setObjectName(name);
+    O_CoinOnly = Layout::make<QCheckBox>(w, "O_CoinOnly", QDialog::tr("Coin-operated machines only"));
+    O_NoClones = Layout::make<QCheckBox>(w, "O_NoClones", QDialog::tr("Leave out clones"));
+    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("Import"));
+    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
     place(kSize, {{L_File, xw(8, 36), th(12, 15)},
                   {ES_File, xw(44, 240), th(10, 19)},
                   {BTN_Choose, xw(288, 24), th(10, 19)},
@@ -183,7 +170,6 @@ void ImportGamesDlg::import()
                          result =
                              Catalogue::importFile(path, o, hasInputs, databasePath, cataloguePath, report);
                      });
-    m_result = result;
     if (result.cancelled) {
         Prompt::information(tr("The import was cancelled; nothing was stored."));
         return;

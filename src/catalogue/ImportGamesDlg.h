@@ -49,7 +49,6 @@ public:
 
     Catalogue::ImportOptions options() const;
     const std::optional<Catalogue::Survey>& survey() const { return m_survey; }
-    const Catalogue::ImportResult& lastResult() const { return m_result; }
 
 private:
     void clearSurvey();
@@ -59,5 +58,4 @@ private:
     // "Coin-operated machines only" as the user left it, kept while a file cannot use it.
     bool m_coinOnlyChosen = true;
     std::optional<Catalogue::Survey> m_survey;
-    Catalogue::ImportResult m_result;
 };

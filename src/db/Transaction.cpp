@@ -1,27 +1,18 @@
 #include "db/Transaction.h"
 
-#include <QSqlError>
-
-namespace {
-
-QString reason(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-} // namespace
+#include "db/SqlStatus.h"
 
 bool inTransaction(const std::function<bool(QString& error)>& work, QString* error, QSqlDatabase db)
 {
     QString why;
     bool ok = db.transaction();
     if (!ok) {
-        why = reason(db.lastError());
+        why = sqlErrorText(db.lastError());
     } else if (!work(why)) {
         db.rollback();
         ok = false;
     } else if (!db.commit()) {
-        why = reason(db.lastError());
+        why = sqlErrorText(db.lastError());
         db.rollback();
         ok = false;
     }

@@ -79,16 +79,11 @@ public:
 
 void WithFindLayout::setupFindLayout(QWidget* w)
 {
-    L_Words = new QLabel(QDialog::tr("Words"), w);
-    L_Words->setObjectName("L_Words");
-    ES_Find = new TextField(w);
-    ES_Find->setObjectName("ES_Find");
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    BTN_Close->setObjectName("BTN_Close");
-    TAB_Results = new QTableView(w);
-    TAB_Results->setObjectName("TAB_Results");
-    L_Count = new QLabel(w);
-    L_Count->setObjectName("L_Count");
+    L_Words = make<QLabel>(w, "L_Words", QDialog::tr("Words"));
+    ES_Find = make<TextField>(w, "ES_Find");
+    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    TAB_Results = make<QTableView>(w, "TAB_Results");
+    L_Count = make<QLabel>(w, "L_Count");
     // It may show an error naming a file.
     L_Count->setTextFormat(Qt::PlainText);
     placeFindLayout(kSize);
@@ -134,7 +129,7 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
     TAB_Results->horizontalHeader()->setHighlightSections(false);
     setColumnWidths();
 
-    connect(ES_Find, &QLineEdit::textChanged, this, &FindDlg::FieldChanged);
+    connect(ES_Find, &QLineEdit::textChanged, this, &FindDlg::Search);
     connect(TAB_Results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             OpenBoard();
@@ -170,11 +165,6 @@ qint64 FindDlg::cursorKey() const
 {
     const QModelIndex current = TAB_Results->currentIndex();
     return current.isValid() ? m_model->keyAt(current.row()) : 0;
-}
-
-void FindDlg::FieldChanged(const QString& text)
-{
-    Search(text);
 }
 
 void FindDlg::OpenScanned(qint64 id)

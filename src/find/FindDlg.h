@@ -35,8 +35,6 @@ public:
     FindModel* model() const { return m_model; }
     qint64 cursorKey() const;
 
-    // What the field's text means; every change of the field comes here.
-    void FieldChanged(const QString& text);
     // Runs the search for these words and shows its boards, keeping the cursor on
     // the board it was on when that board is still found.
     void Search(const QString& words);

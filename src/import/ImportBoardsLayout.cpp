@@ -13,9 +13,9 @@
 
 namespace {
 
-QTableWidget* table(QWidget* parent)
+QTableWidget* table(QWidget* parent, const char* name)
 {
-    auto* t = new QTableWidget(parent);
+    auto* t = Layout::make<QTableWidget>(parent, name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->setVisible(false);
@@ -31,70 +31,41 @@ void WithImportBoardsLayout::createLayout(QDialog* w)
     using namespace Layout;
     using namespace BoardImport;
     fixSize(w, kSize);
-    L_File = new QLabel(QDialog::tr("File"), w);
-    ES_File = new QLineEdit(w);
-    BTN_Choose = new QPushButton(QDialog::tr("..."), w);
-    LB_Contents = new QGroupBox(QDialog::tr("What the file holds"), w);
-    L_Kind = new QLabel(w);
-    L_Rows = new QLabel(w);
-    L_Encoding = new QLabel(QDialog::tr("Encoding"), w);
-    DL_Encoding = new DropList(w);
-    L_Separator = new QLabel(QDialog::tr("Separator"), w);
-    DL_Separator = new DropList(w);
-    L_DateOrder = new QLabel(QDialog::tr("Dates"), w);
-    DL_DateOrder = new DropList(w);
-    AR_FirstRows = table(w);
-    LB_Mapping = new QGroupBox(QDialog::tr("Columns"), w);
+    L_File = Layout::make<QLabel>(w, "L_File", QDialog::tr("File"));
+    ES_File = Layout::make<QLineEdit>(w, "ES_File");
+    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", QDialog::tr("..."));
+    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", QDialog::tr("What the file holds"));
+    L_Kind = Layout::make<QLabel>(w, "L_Kind");
+    L_Rows = Layout::make<QLabel>(w, "L_Rows");
+    L_Encoding = Layout::make<QLabel>(w, "L_Encoding", QDialog::tr("Encoding"));
+    DL_Encoding = Layout::make<DropList>(w, "DL_Encoding");
+    L_Separator = Layout::make<QLabel>(w, "L_Separator", QDialog::tr("Separator"));
+    DL_Separator = Layout::make<DropList>(w, "DL_Separator");
+    L_DateOrder = Layout::make<QLabel>(w, "L_DateOrder", QDialog::tr("Dates"));
+    DL_DateOrder = Layout::make<DropList>(w, "DL_DateOrder");
+    AR_FirstRows = table(w, "AR_FirstRows");
+    LB_Mapping = Layout::make<QGroupBox>(w, "LB_Mapping", QDialog::tr("Columns"));
     for (int f = 0; f < FieldCount; ++f) {
         L_Field[f] = new QLabel(fieldName(f), w);
         DL_Field[f] = new DropList(w);
         L_Field[f]->setObjectName(QStringLiteral("L_Field%1").arg(f));
         DL_Field[f]->setObjectName(QStringLiteral("DL_Field%1").arg(f));
     }
-    O_Makers = new QCheckBox(QDialog::tr("Create missing makers"), w);
-    O_Games = new QCheckBox(QDialog::tr("Create missing games"), w);
-    O_Locations = new QCheckBox(QDialog::tr("Create missing locations"), w);
-    O_Origins = new QCheckBox(QDialog::tr("Create missing origins"), w);
-    O_Pinouts = new QCheckBox(QDialog::tr("Create missing pinouts"), w);
-    O_Types = new QCheckBox(QDialog::tr("Create missing types"), w);
-    O_States = new QCheckBox(QDialog::tr("Create missing states"), w);
-    O_Faults = new QCheckBox(QDialog::tr("Create missing fault categories"), w);
-    O_Update = new QCheckBox(QDialog::tr("Update boards that have the same ID"), w);
-    AR_Preview = table(w);
-    L_Totals = new QLabel(w);
+    O_Makers = Layout::make<QCheckBox>(w, "O_Makers", QDialog::tr("Create missing makers"));
+    O_Games = Layout::make<QCheckBox>(w, "O_Games", QDialog::tr("Create missing games"));
+    O_Locations = Layout::make<QCheckBox>(w, "O_Locations", QDialog::tr("Create missing locations"));
+    O_Origins = Layout::make<QCheckBox>(w, "O_Origins", QDialog::tr("Create missing origins"));
+    O_Pinouts = Layout::make<QCheckBox>(w, "O_Pinouts", QDialog::tr("Create missing pinouts"));
+    O_Types = Layout::make<QCheckBox>(w, "O_Types", QDialog::tr("Create missing types"));
+    O_States = Layout::make<QCheckBox>(w, "O_States", QDialog::tr("Create missing states"));
+    O_Faults = Layout::make<QCheckBox>(w, "O_Faults", QDialog::tr("Create missing fault categories"));
+    O_Update = Layout::make<QCheckBox>(w, "O_Update", QDialog::tr("Update boards that have the same ID"));
+    AR_Preview = table(w, "AR_Preview");
+    L_Totals = Layout::make<QLabel>(w, "L_Totals");
     L_Totals->setWordWrap(true);
     L_Totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ok = new QPushButton(QDialog::tr("Import"), w);
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    for (auto [widget, name] :
-         std::initializer_list<std::pair<QWidget*, const char*>>{{L_File, "L_File"},
-                                                                 {ES_File, "ES_File"},
-                                                                 {BTN_Choose, "BTN_Choose"},
-                                                                 {LB_Contents, "LB_Contents"},
-                                                                 {L_Kind, "L_Kind"},
-                                                                 {L_Rows, "L_Rows"},
-                                                                 {L_Encoding, "L_Encoding"},
-                                                                 {DL_Encoding, "DL_Encoding"},
-                                                                 {L_Separator, "L_Separator"},
-                                                                 {DL_Separator, "DL_Separator"},
-                                                                 {L_DateOrder, "L_DateOrder"},
-                                                                 {DL_DateOrder, "DL_DateOrder"},
-                                                                 {AR_FirstRows, "AR_FirstRows"},
-                                                                 {LB_Mapping, "LB_Mapping"},
-                                                                 {O_Makers, "O_Makers"},
-                                                                 {O_Games, "O_Games"},
-                                                                 {O_Locations, "O_Locations"},
-                                                                 {O_Origins, "O_Origins"},
-                                                                 {O_Pinouts, "O_Pinouts"},
-                                                                 {O_Types, "O_Types"},
-                                                                 {O_States, "O_States"},
-                                                                 {O_Faults, "O_Faults"},
-                                                                 {O_Update, "O_Update"},
-                                                                 {AR_Preview, "AR_Preview"},
-                                                                 {L_Totals, "L_Totals"},
-                                                                 {ok, "ok"},
-                                                                 {cancel, "cancel"}})
-        widget->setObjectName(name);
+    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("Import"));
+    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
     place(kSize, {{L_File, xw(8, 36), th(12, 15)},         {ES_File, xw(44, 560), th(10, 19)},
                   {BTN_Choose, xw(608, 24), th(10, 19)},   {LB_Contents, xw(8, 624), th(34, 62)},
                   {L_Kind, xw(16, 240), th(50, 17)},       {L_Rows, xw(260, 180), th(50, 17)},

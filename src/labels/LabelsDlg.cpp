@@ -25,42 +25,23 @@ void WithLabelsLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_Sheet = new QLabel(QDialog::tr("Sheet"), w);
-    DL_Sheet = new DropList(w);
-    L_Size = new QLabel(QDialog::tr("Label size (mm)"), w);
-    E_Width = new QDoubleSpinBox(w);
-    L_By = new QLabel(QDialog::tr("×"), w);
-    E_Height = new QDoubleSpinBox(w);
-    L_First = new QLabel(QDialog::tr("First free label"), w);
-    E_First = new QSpinBox(w);
-    L_FirstPlace = new QLabel(w);
-    LB_Shows = new QGroupBox(QDialog::tr("Each label shows"), w);
-    O_Game = new QCheckBox(QDialog::tr("Maker - Game"), w);
-    O_Tag = new QCheckBox(QDialog::tr("Tag"), w);
-    O_Location = new QCheckBox(QDialog::tr("Location"), w);
-    L_Count = new QLabel(w);
-    L_Preview = new QLabel(w);
-    ok = new QPushButton(QDialog::tr("OK"), w);
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    for (auto [widget, name] :
-         std::initializer_list<std::pair<QWidget*, const char*>>{{L_Sheet, "L_Sheet"},
-                                                                 {DL_Sheet, "DL_Sheet"},
-                                                                 {L_Size, "L_Size"},
-                                                                 {E_Width, "E_Width"},
-                                                                 {L_By, "L_By"},
-                                                                 {E_Height, "E_Height"},
-                                                                 {L_First, "L_First"},
-                                                                 {E_First, "E_First"},
-                                                                 {L_FirstPlace, "L_FirstPlace"},
-                                                                 {LB_Shows, "LB_Shows"},
-                                                                 {O_Game, "O_Game"},
-                                                                 {O_Tag, "O_Tag"},
-                                                                 {O_Location, "O_Location"},
-                                                                 {L_Count, "L_Count"},
-                                                                 {L_Preview, "L_Preview"},
-                                                                 {ok, "ok"},
-                                                                 {cancel, "cancel"}})
-        widget->setObjectName(name);
+    L_Sheet = Layout::make<QLabel>(w, "L_Sheet", QDialog::tr("Sheet"));
+    DL_Sheet = Layout::make<DropList>(w, "DL_Sheet");
+    L_Size = Layout::make<QLabel>(w, "L_Size", QDialog::tr("Label size (mm)"));
+    E_Width = Layout::make<QDoubleSpinBox>(w, "E_Width");
+    L_By = Layout::make<QLabel>(w, "L_By", QDialog::tr("×"));
+    E_Height = Layout::make<QDoubleSpinBox>(w, "E_Height");
+    L_First = Layout::make<QLabel>(w, "L_First", QDialog::tr("First free label"));
+    E_First = Layout::make<QSpinBox>(w, "E_First");
+    L_FirstPlace = Layout::make<QLabel>(w, "L_FirstPlace");
+    LB_Shows = Layout::make<QGroupBox>(w, "LB_Shows", QDialog::tr("Each label shows"));
+    O_Game = Layout::make<QCheckBox>(w, "O_Game", QDialog::tr("Maker - Game"));
+    O_Tag = Layout::make<QCheckBox>(w, "O_Tag", QDialog::tr("Tag"));
+    O_Location = Layout::make<QCheckBox>(w, "O_Location", QDialog::tr("Location"));
+    L_Count = Layout::make<QLabel>(w, "L_Count");
+    L_Preview = Layout::make<QLabel>(w, "L_Preview");
+    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("OK"));
+    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
     place(kSize, {{L_Sheet, xw(8, 272), th(8, 14)},
                   {DL_Sheet, xw(8, 272), th(24, 19)},
                   {L_Size, xw(8, 272), th(52, 14)},

@@ -3,9 +3,11 @@
 #include "db/Identifiers.h"
 #include "db/KeyedListModel.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
+#include "lists/RecordList.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QComboBox>
@@ -28,12 +30,9 @@ void WithGamesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    ES_Search = new QLineEdit(w);
-    TAB_game = new SqlArray(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    ES_Search->setObjectName("ES_Search");
-    TAB_game->setObjectName("TAB_game");
-    BTN_Close->setObjectName("BTN_Close");
+    ES_Search = Layout::make<QLineEdit>(w, "ES_Search");
+    TAB_game = Layout::make<SqlArray>(w, "TAB_game");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{ES_Search, xw(4, 560), th(8, 19)},
                   {TAB_game, xw(4, 560), tb(32, 4)},
                   {BTN_Close, xw(572, 56), th(8, 15)}});
@@ -58,8 +57,7 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
     TAB_game->addColumn(
         Sql::MAKER_ID, tr("Manufacturer"),
         [this](QWidget* parent) {
-            auto* makers = new QComboBox(parent);
-            makers->setObjectName("makerEditor");
+            auto* makers = Layout::make<QComboBox>(parent, "makerEditor");
             for (const auto& [id, name] : m_makers)
                 makers->addItem(name, id);
             makers->setCurrentIndex(-1);
@@ -67,8 +65,7 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
         },
         &LookupMAKERIDMAKER_NAME::instance());
     TAB_game->addColumn(Sql::GAME_NAME, tr("Game name"), [](QWidget* parent) {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("nameEditor");
+        auto* editor = Layout::make<QLineEdit>(parent, "nameEditor");
         return editor;
     });
     TAB_game->setOrderBy(Sql::GAME_NAME);
@@ -91,7 +88,7 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
         [this](const QVariantList& values, bool) { return !refuseDuplicate(values[0], values[1]); });
     connect(BTN_Close, &QPushButton::clicked, this, [this] {
         TAB_game->reject();
-        done(999);
+        done(kClosedByButton);
     });
     TAB_game->query();
     TAB_game->sortBy(1, Qt::AscendingOrder);
@@ -171,13 +168,8 @@ void GameDlg::removeGame()
     const QVariant id = TAB_game->currentKey();
     if (id.isNull())
         return;
-    QSqlQuery q;
-    q.prepare(QString("select * from %1 where %2 = ?").arg(Sql::PCB, Sql::GAME_ID));
-    q.addBindValue(id);
-    if (q.exec() && q.next()) {
-        Prompt::information(tr("Entry can't be deleted, at least one record is using it."));
+    if (RecordList::refuseWhileUsed(Sql::PCB, Sql::GAME_ID, id))
         return;
-    }
     TAB_game->remove();
 }
 

@@ -1,6 +1,7 @@
 #include "lists/LabelList.h"
 
 #include "db/Identifiers.h"
+#include "ui/Layout.h"
 #include "ui/SqlArray.h"
 
 #include <QDialog>
@@ -12,8 +13,7 @@ void configure(SqlArray& table, const QString& tableName)
 {
     table.setTable(tableName, Sql::ID);
     table.addColumn(Sql::LABEL, QDialog::tr("Label"), [](QWidget* parent) {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("labelEditor");
+        auto* editor = Layout::make<QLineEdit>(parent, "labelEditor");
         return editor;
     });
     table.setOrderBy(Sql::LABEL);

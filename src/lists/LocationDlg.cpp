@@ -11,14 +11,10 @@ void WithLocationLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_Label = new QLabel(QDialog::tr("Location"), w);
-    LE_Label = new QPlainTextEdit(w);
-    ok = new QPushButton(QDialog::tr("OK"), w);
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    L_Label->setObjectName("L_Label");
-    LE_Label->setObjectName("LE_Label");
-    ok->setObjectName("ok");
-    cancel->setObjectName("cancel");
+    L_Label = Layout::make<QLabel>(w, "L_Label", QDialog::tr("Location"));
+    LE_Label = Layout::make<QPlainTextEdit>(w, "LE_Label");
+    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("OK"));
+    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
     place(kSize, {{LE_Label, xw(80, 316), th(8, 19)},
                   {L_Label, xw(8, 392), tb(4, 24)},
                   {ok, xw(276, 56), th(36, 15)},

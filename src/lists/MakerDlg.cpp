@@ -1,9 +1,11 @@
 #include "lists/MakerDlg.h"
 
 #include "db/Identifiers.h"
+#include "lists/RecordList.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QLineEdit>
@@ -15,10 +17,8 @@ void WithMakersLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    TAB_maker = new SqlArray(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    TAB_maker->setObjectName("TAB_maker");
-    BTN_Close->setObjectName("BTN_Close");
+    TAB_maker = Layout::make<SqlArray>(w, "TAB_maker");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{TAB_maker, lr(4, 68), tb(8, 4)}, {BTN_Close, xw(212, 56), th(12, 15)}});
 }
 
@@ -37,8 +37,7 @@ MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)
 
     TAB_maker->setTable(Sql::MAKER, Sql::ID);
     TAB_maker->addColumn(Sql::MAKER_NAME, tr("NAME"), [](QWidget* parent) {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("nameEditor");
+        auto* editor = Layout::make<QLineEdit>(parent, "nameEditor");
         return editor;
     });
     TAB_maker->setOrderBy(Sql::MAKER_NAME);
@@ -55,7 +54,7 @@ MakerDlg::MakerDlg(QWidget* parent) : QDialog(parent)
         [this](const QVariantList& values, bool) { return !refuseDuplicate(values[0]); });
     connect(BTN_Close, &QPushButton::clicked, this, [this] {
         TAB_maker->reject();
-        done(999);
+        done(kClosedByButton);
     });
     TAB_maker->query();
 }
@@ -100,13 +99,8 @@ void MakerDlg::removeMaker()
     const QVariant id = TAB_maker->currentKey();
     if (id.isNull())
         return;
-    QSqlQuery q;
-    q.prepare(QString("select * from %1 where %2 = ?").arg(Sql::GAME, Sql::MAKER_ID));
-    q.addBindValue(id);
-    if (q.exec() && q.next()) {
-        Prompt::information(tr("Entry can't be deleted, at least one record is using it."));
+    if (RecordList::refuseWhileUsed(Sql::GAME, Sql::MAKER_ID, id))
         return;
-    }
     TAB_maker->remove();
 }
 

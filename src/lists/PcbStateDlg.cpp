@@ -2,11 +2,14 @@
 
 #include "db/Encodings.h"
 #include "db/Identifiers.h"
+#include "db/SqlStatus.h"
 #include "lists/CellDisplay.h"
+#include "lists/RecordList.h"
 #include "ui/ColorPicker.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
+#include "ui/RunModal.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -73,10 +76,8 @@ void WithPcbStatesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    TAB_pcbStateArray = new StateTable(w);
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    TAB_pcbStateArray->setObjectName("TAB_pcbStateArray");
-    BTN_Close->setObjectName("BTN_Close");
+    TAB_pcbStateArray = Layout::make<StateTable>(w, "TAB_pcbStateArray");
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {{TAB_pcbStateArray, xw(4, 348), th(8, 188)}, {BTN_Close, xw(364, 56), tb(12, 173)}});
 }
 
@@ -111,7 +112,7 @@ PcbStateDlg::PcbStateDlg(QWidget* parent) : QDialog(parent)
     static_cast<StateTable*>(t)->editorClosed = [this] { dropUnstoredState(); };
     connect(BTN_Close, &QPushButton::clicked, this, [this] {
         TAB_pcbStateArray->setCurrentIndex(QModelIndex());
-        done(999);
+        done(kClosedByButton);
     });
     t->viewport()->installEventFilter(this);
     loadStates();
@@ -286,7 +287,7 @@ void PcbStateDlg::storeNewState(int row)
     q.prepare("insert into PCB_STATE (LABEL, INK, PAPER) values (?, -1, -1)");
     q.addBindValue(label);
     if (!q.exec()) {
-        Prompt::warning(tr("Can't insert record.") + "\n" + q.lastError().databaseText());
+        Prompt::warning(tr("Can't insert record.") + "\n" + sqlErrorText(q.lastError()));
         return;
     }
     QTableWidgetItem* key = t->item(row, Key);
@@ -319,20 +320,15 @@ void PcbStateDlg::deleteState()
         dropUnstoredState();
         return;
     }
-    QSqlQuery used;
-    used.prepare("select * from PCB where PCB_STATE_ID = ?");
-    used.addBindValue(id);
-    if (used.exec() && used.next()) {
-        Prompt::information(tr("Entry can't be deleted, at least one record is using it."));
+    if (RecordList::refuseWhileUsed(Sql::PCB, Sql::PCB_STATE_ID, id))
         return;
-    }
     if (!Prompt::okCancel(tr("Do you really want to delete the selected %1 ?").arg(tr("record"))))
         return;
     QSqlQuery q;
     q.prepare("delete from PCB_STATE where ID = ?");
     q.addBindValue(id);
     if (!q.exec()) {
-        Prompt::warning(tr("Can't delete record.") + "\n" + q.lastError().databaseText());
+        Prompt::warning(tr("Can't delete record.") + "\n" + sqlErrorText(q.lastError()));
         return;
     }
     m_loading = true;

@@ -1,6 +1,7 @@
 #include "lists/RecordList.h"
 
 #include "db/Identifiers.h"
+#include "db/SqlStatus.h"
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
@@ -16,6 +17,17 @@ void reportFailure(const QString& message, const ColumnMap& map)
     Prompt::warning(message + "\n" + map.lastError());
 }
 
+bool refuseWhileUsed(QLatin1StringView table, QLatin1StringView column, const QVariant& id)
+{
+    QSqlQuery q;
+    q.prepare(QString("select 1 from %1 where %2 = ? limit 1").arg(table, column));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return false;
+    Prompt::information(QDialog::tr("Entry can't be deleted, at least one record is using it."));
+    return true;
+}
+
 void remove(SqlArray& list, const QString& table, const QString& question)
 {
     const QVariant id = list.currentKey();
@@ -28,7 +40,7 @@ void remove(SqlArray& list, const QString& table, const QString& question)
     const bool deleted = q.exec();
     list.query();
     if (!deleted)
-        Prompt::warning(QDialog::tr("Can't delete record.") + "\n" + q.lastError().databaseText());
+        Prompt::warning(QDialog::tr("Can't delete record.") + "\n" + sqlErrorText(q.lastError()));
 }
 
 void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listName, QPushButton*& close,
@@ -36,10 +48,8 @@ void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listN
 {
     using namespace Layout;
     fixSize(w, size);
-    list = new SqlArray(w);
-    close = new QPushButton(QDialog::tr("Close"), w);
-    list->setObjectName(listName);
-    close->setObjectName("BTN_Close");
+    list = make<SqlArray>(w, listName);
+    close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(size, {{list, xw(4, 436), tb(8, 4)}, {close, xw(452, 56), tb(8, closeBottom)}});
 }
 

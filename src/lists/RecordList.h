@@ -47,6 +47,10 @@ template <class Dlg> void edit(SqlArray& list, const QString& table)
         reportFailure(QDialog::tr("Can't update record."), map);
 }
 
+// True, after telling the user, while a row of `table` still has `id` in `column`:
+// such a row is kept, so that no board or game is left pointing at nothing.
+bool refuseWhileUsed(QLatin1StringView table, QLatin1StringView column, const QVariant& id);
+
 // Asks `question` with Yes/No and deletes the current row; the first row is current afterwards.
 void remove(SqlArray& list, const QString& table, const QString& question);
 

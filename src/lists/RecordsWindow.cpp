@@ -1,6 +1,7 @@
 #include "lists/RecordsWindow.h"
 
 #include "db/Identifiers.h"
+#include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
 #include <QMenu>
@@ -21,7 +22,7 @@ void RecordsWindow::configure(SqlArray* list, QPushButton* close, const Shape& s
             menu, this, [this] { create(); }, [this] { edit(); }, [this] { remove(); });
     });
     connect(list, &SqlArray::doubleClicked, this, &RecordsWindow::edit);
-    connect(close, &QPushButton::clicked, this, [this] { done(999); });
+    connect(close, &QPushButton::clicked, this, [this] { done(kClosedByButton); });
     list->query();
 }
 

@@ -13,18 +13,12 @@ void createLayout(QDialog* w, const std::array<Field, 3>& fields, QPushButton*& 
 {
     using namespace Layout;
     fixSize(w, kSize);
-    for (const Field& f : fields) {
-        *f.label = new QLabel(f.caption, w);
-        (*f.label)->setObjectName(f.labelName);
-    }
-    for (const Field& f : fields) {
-        *f.edit = new QPlainTextEdit(w);
-        (*f.edit)->setObjectName(f.editName);
-    }
-    ok = new QPushButton(QDialog::tr("OK"), w);
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    ok->setObjectName("ok");
-    cancel->setObjectName("cancel");
+    for (const Field& f : fields)
+        *f.label = make<QLabel>(w, f.labelName, f.caption);
+    for (const Field& f : fields)
+        *f.edit = make<QPlainTextEdit>(w, f.editName);
+    ok = make<QPushButton>(w, "ok", QDialog::tr("OK"));
+    cancel = make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
     place(kSize, {{*fields[0].edit, xw(80, fields[0].width), th(8, 19)},
                   {*fields[1].edit, xw(80, fields[1].width), th(36, 19)},
                   {*fields[2].edit, xw(80, fields[2].width), th(64, 108)},

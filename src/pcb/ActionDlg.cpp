@@ -15,31 +15,17 @@ using namespace Layout;
 
 void WithActionLayout::setupActionLayout(QWidget* w)
 {
-    auto name = [](QWidget* c, const char* n) {
-        c->setObjectName(QString::fromLatin1(n));
-        return c;
-    };
-    L_Date = new QLabel(QDialog::tr("Date"), w);
-    name(L_Date, "L_Date");
-    L_Comment = new QLabel(QDialog::tr("Comment"), w);
-    name(L_Comment, "L_Comment");
+    L_Date = make<QLabel>(w, "L_Date", QDialog::tr("Date"));
+    L_Comment = make<QLabel>(w, "L_Comment", QDialog::tr("Comment"));
     L_Comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    E_Time = new QDateTimeEdit(w);
-    name(E_Time, "E_Time");
-    O_Finished = new QCheckBox(QDialog::tr("Finished"), w);
-    name(O_Finished, "O_Finished");
-    ok = new QPushButton(QDialog::tr("OK"), w);
-    name(ok, "ok");
-    cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    name(cancel, "cancel");
-    DE_Comment = new QPlainTextEdit(w);
-    name(DE_Comment, "DE_Comment");
-    E_ActionType = new IntField(w);
-    name(E_ActionType, "E_ActionType");
-    E_PcbId = new IntField(w);
-    name(E_PcbId, "E_PcbId");
-    E_ParentId = new IntField(w);
-    name(E_ParentId, "E_ParentId");
+    E_Time = make<QDateTimeEdit>(w, "E_Time");
+    O_Finished = make<QCheckBox>(w, "O_Finished", QDialog::tr("Finished"));
+    ok = make<QPushButton>(w, "ok", QDialog::tr("OK"));
+    cancel = make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    DE_Comment = make<QPlainTextEdit>(w, "DE_Comment");
+    E_ActionType = make<IntField>(w, "E_ActionType");
+    E_PcbId = make<IntField>(w, "E_PcbId");
+    E_ParentId = make<IntField>(w, "E_ParentId");
 
     // The date field is wider than first drawn, and the check box moved along, so that
     // the date and the time to the second show whole.

@@ -54,16 +54,13 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     TC_Tab->addTab(miscPage, tr("Miscellaneous"));
     TC_Tab->setCurrentIndex(0);
 
-    maxPictureWidth = 1024;
-    maxPictureHeight = 768;
-
-    if (m_editorMode == 0) {
+    if (m_editorMode == kNewBoard) {
         setWindowTitle(tr("New PCB"));
         setTreeRootVisible(false);
         TC_AnalysisAction->setEnabled(false);
         for (QWidget* c : tabMisc.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             ShowHint(c);
-    } else if (m_editorMode == 1) {
+    } else if (m_editorMode == kExistingBoard) {
         setWindowTitle(tr("Edit PCB"));
     }
 

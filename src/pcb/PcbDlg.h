@@ -34,7 +34,10 @@ public:
     // Fault category ID and its check box, in the order the categories were read.
     using FaultOptions = std::vector<std::pair<int, QCheckBox*>>;
 
-    // editorMode: 0 a new board, 1 an existing board.
+    // The editor's modes: a board still to be stored, or one read from the database.
+    static constexpr int kNewBoard = 0;
+    static constexpr int kExistingBoard = 1;
+
     explicit PcbDlg(int editorMode, QWidget* parent = nullptr);
     ~PcbDlg() override;
 
@@ -46,11 +49,6 @@ public:
     WithTabMiscLayout tabMisc;
     FaultOptions faultOptions;
     FaultOptions originFaultOptions;
-    bool canLink = false;
-    bool canEdit = false;
-    bool canRemove = false;
-    int maxPictureWidth = 1024;
-    int maxPictureHeight = 768;
 
     void CreateFaultOptions();
     void StoreFaultOptions();

@@ -62,12 +62,9 @@ void PcbDlg::openTreeMenu(const QPoint& pos)
 void PcbDlg::TreeMenu(QMenu& menu)
 {
     const int c = selectedTreePosition();
-    if (c <= 0) {
-        canLink = canEdit = canRemove = false;
-    } else {
-        canLink = canEdit = true;
-        canRemove = m_treeModel->rowCount(treeNode(c)) == 0;
-    }
+    const bool canLink = c > 0;
+    const bool canEdit = c > 0;
+    const bool canRemove = c > 0 && m_treeModel->rowCount(treeNode(c)) == 0;
     const int pcbId = boardId();
     menu.addAction(tr("Add analysis"), this, [this, pcbId] { AddAnalysis(pcbId); });
     menu.addAction(tr("Link an action"), this, [this, pcbId] { LinkAction(pcbId); })->setEnabled(canLink);

@@ -23,23 +23,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("PcbLayout", text);
 }
 
-template <class W> W* make(QWidget* parent, const char* name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-template <class W> W* make(QWidget* parent, const char* name, const QString& text)
-{
-    auto* w = make<W>(parent, name);
-    if constexpr (std::is_same_v<W, QGroupBox>)
-        w->setTitle(text);
-    else
-        w->setText(text);
-    return w;
-}
-
 } // namespace
 
 using namespace Layout;

@@ -39,18 +39,12 @@ using namespace Layout;
 
 void WithPcbsLayout::setupPcbsLayout(QWidget* w)
 {
-    L_Filters = new QGroupBox(QDialog::tr("Filters"), w);
-    L_Filters->setObjectName("L_Filters");
-    L_State = new QLabel(QDialog::tr("State"), w);
-    L_State->setObjectName("L_State");
-    DL_State = new DropList(w);
-    DL_State->setObjectName("DL_State");
-    L_Faults = new QGroupBox(QDialog::tr("Fault(s)"), w);
-    L_Faults->setObjectName("L_Faults");
-    TAB_pcbs = new QTableView(w);
-    TAB_pcbs->setObjectName("TAB_pcbs");
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    BTN_Close->setObjectName("BTN_Close");
+    L_Filters = make<QGroupBox>(w, "L_Filters", QDialog::tr("Filters"));
+    L_State = make<QLabel>(w, "L_State", QDialog::tr("State"));
+    DL_State = make<DropList>(w, "DL_State");
+    L_Faults = make<QGroupBox>(w, "L_Faults", QDialog::tr("Fault(s)"));
+    TAB_pcbs = make<QTableView>(w, "TAB_pcbs");
+    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {
                      {BTN_Close, xw(752, 56), tb(8, 345)},
                      {TAB_pcbs, xw(4, 572), tb(8, 4)},
@@ -228,7 +222,7 @@ void PcbsDlg::openContextMenu(const QPoint& pos)
 
 void PcbsDlg::CreatePcb()
 {
-    PcbDlg dlg(0, this);
+    PcbDlg dlg(PcbDlg::kNewBoard, this);
     dlg.CreateFaultOptions();
     if (runModal(dlg) != QDialog::Accepted)
         return;
@@ -240,7 +234,7 @@ void PcbsDlg::DuplicatePcb()
     const qint64 source = cursorKey();
     if (source == 0)
         return;
-    PcbDlg dlg(0, this);
+    PcbDlg dlg(PcbDlg::kNewBoard, this);
     if (!dlg.columnMap().load(Sql::PCB, source))
         return;
     // The copy gets a key of its own on insert, and a tag that tells it apart.
@@ -282,7 +276,7 @@ void PcbsDlg::EditPcb(qint64 id)
 
 bool PcbsDlg::editBoard(QWidget* parent, qint64 id)
 {
-    PcbDlg dlg(1, parent);
+    PcbDlg dlg(PcbDlg::kExistingBoard, parent);
     if (!dlg.columnMap().load(Sql::PCB, id))
         return false;
     dlg.CreateFaultOptions();

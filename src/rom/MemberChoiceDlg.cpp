@@ -10,14 +10,10 @@
 
 void WithMemberChoiceLayout::setupMemberChoiceLayout(QWidget* w)
 {
-    L_Question = new QLabel(w);
-    L_Question->setObjectName("L_Question");
-    TAB_Members = new QListWidget(w);
-    TAB_Members->setObjectName("TAB_Members");
-    BTN_Ok = new QPushButton(QDialog::tr("OK"), w);
-    BTN_Ok->setObjectName("BTN_Ok");
-    BTN_Cancel = new QPushButton(QDialog::tr("Cancel"), w);
-    BTN_Cancel->setObjectName("BTN_Cancel");
+    L_Question = Layout::make<QLabel>(w, "L_Question");
+    TAB_Members = Layout::make<QListWidget>(w, "TAB_Members");
+    BTN_Ok = Layout::make<QPushButton>(w, "BTN_Ok", QDialog::tr("OK"));
+    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
     using namespace Layout;
     place(kSize, {
                      {L_Question, lr(8, 8), th(8, 32)},

@@ -1,7 +1,7 @@
 #include "rom/ReadDump.h"
 
 #include "catalogue/core/CatalogueFile.h"
-#include "rom/core/RomCatalogue.h"
+#include "catalogue/core/RomCatalogue.h"
 #include "ui/ProgressRun.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "rom/RomDumpsDlg.h"
 
 #include "catalogue/core/CatalogueFile.h"
+#include "catalogue/core/RomCatalogue.h"
 #include "db/WholeFile.h"
 #include "rom/RomDumpsModel.h"
 #include "rom/core/DumpScan.h"
 #include "rom/core/DumpTable.h"
-#include "rom/core/RomCatalogue.h"
 #include "ui/Layout.h"
 #include "ui/ProgressRun.h"
 #include "ui/Prompt.h"
@@ -28,15 +28,6 @@
 #include <cmath>
 
 namespace {
-
-template <class W> W* make(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if constexpr (!std::is_same_v<W, QTableView> && !std::is_same_v<W, QProgressBar>)
-        w->setText(text);
-    return w;
-}
 
 // Sentences are cut at their end, not in their middle.
 class SentenceDelegate : public QStyledItemDelegate
@@ -72,19 +63,19 @@ QStringList localPaths(const QMimeData* mime)
 
 void WithRomDumpsLayout::setupRomDumpsLayout(QWidget* w)
 {
-    BTN_AddFiles = make<QPushButton>(w, "BTN_AddFiles", QDialog::tr("Add files…"));
-    BTN_AddFolder = make<QPushButton>(w, "BTN_AddFolder", QDialog::tr("Add folder…"));
-    L_Catalogue = make<QLabel>(w, "L_Catalogue");
-    TAB_Dumps = make<QTableView>(w, "TAB_Dumps");
-    L_Progress = make<QLabel>(w, "L_Progress");
+    BTN_AddFiles = Layout::make<QPushButton>(w, "BTN_AddFiles", QDialog::tr("Add files…"));
+    BTN_AddFolder = Layout::make<QPushButton>(w, "BTN_AddFolder", QDialog::tr("Add folder…"));
+    L_Catalogue = Layout::make<QLabel>(w, "L_Catalogue");
+    TAB_Dumps = Layout::make<QTableView>(w, "TAB_Dumps");
+    L_Progress = Layout::make<QLabel>(w, "L_Progress");
     // The catalogue's state may name a file or say what SQLite said about it.
     for (QLabel* label : {L_Catalogue, L_Progress})
         label->setTextFormat(Qt::PlainText);
-    PB_Progress = make<QProgressBar>(w, "PB_Progress");
-    BTN_Cancel = make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
-    BTN_Clear = make<QPushButton>(w, "BTN_Clear", QDialog::tr("Clear"));
-    BTN_Export = make<QPushButton>(w, "BTN_Export", QDialog::tr("Export…"));
-    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    PB_Progress = Layout::make<QProgressBar>(w, "PB_Progress");
+    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
+    BTN_Clear = Layout::make<QPushButton>(w, "BTN_Clear", QDialog::tr("Clear"));
+    BTN_Export = Layout::make<QPushButton>(w, "BTN_Export", QDialog::tr("Export…"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     placeRomDumpsLayout(kSize);
 }
 

@@ -29,16 +29,12 @@ using namespace Layout;
 
 void WithStatsLayout::setupStatsLayout(QWidget* w)
 {
-    TC_Charts = new QTabWidget(w);
-    TC_Charts->setObjectName("TC_Charts");
-    L_Empty = new QLabel(w);
-    L_Empty->setObjectName("L_Empty");
+    TC_Charts = make<QTabWidget>(w, "TC_Charts");
+    L_Empty = make<QLabel>(w, "L_Empty");
     L_Empty->setAlignment(Qt::AlignCenter);
     L_Empty->setWordWrap(true);
-    BTN_Save = new QPushButton(QDialog::tr("Save as PNG…"), w);
-    BTN_Save->setObjectName("BTN_Save");
-    BTN_Close = new QPushButton(QDialog::tr("Close"), w);
-    BTN_Close->setObjectName("BTN_Close");
+    BTN_Save = make<QPushButton>(w, "BTN_Save", QDialog::tr("Save as PNG…"));
+    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
     place(kSize, {
                      {TC_Charts, xw(4, 712), tb(4, 36)},
                      {L_Empty, xw(4, 712), tb(4, 36)},

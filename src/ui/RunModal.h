@@ -11,6 +11,10 @@ using ModalHandler = std::function<void(QDialog&)>;
 
 int runModal(QDialog& dialog);
 
+// The code a list window's own Close button ends its modal run with; closing it
+// from the title bar rejects it instead.
+inline constexpr int kClosedByButton = 999;
+
 void pushModalHandler(ModalHandler handler);
 void clearModalHandlers();
 // True while handlers drive the dialogs; a run with none queued is then rejected

@@ -2,6 +2,7 @@
 #include "ui/SqlArrayModel.h"
 
 #include "db/Convert.h"
+#include "db/SqlStatus.h"
 #include "db/Transaction.h"
 
 #include "ui/ColumnMap.h"
@@ -314,12 +315,6 @@ void SqlArray::startEdit()
     openEditors(row, false);
 }
 
-// The database's own words; the driver's are only a fallback.
-static QString databaseWords(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // One statement as its own transaction; a refused commit counts as a failure.
 static bool execInTransaction(QSqlQuery& q, QString& why, QSqlDatabase db)
 {
@@ -327,7 +322,7 @@ static bool execInTransaction(QSqlQuery& q, QString& why, QSqlDatabase db)
         [&](QString& failure) {
             if (q.exec())
                 return true;
-            failure = databaseWords(q.lastError());
+            failure = sqlErrorText(q.lastError());
             return false;
         },
         &why, db);

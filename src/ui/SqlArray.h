@@ -47,7 +47,6 @@ public:
     void setHeadingSort(bool on);
     void sortBy(int column, Qt::SortOrder order);
     int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     // Shows only the rows the filter accepts (it is given the key, then the stored
     // value of every shown column); the others wait aside until the filter changes

@@ -25,10 +25,8 @@ public:
 
     // 0: no limit.
     void setTypedLimit(int characters);
-    int typedLimit() const { return m_limit; }
 
     void setCaptionHint(const QString& caption);
-    QString captionHint() const { return m_caption; }
     // The colour of the hint: grey (128, 128, 128).
     static QColor hintColor();
 

@@ -10,9 +10,61 @@
 #include <QSqlQuery>
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 namespace BackupFixture {
+
+namespace {
+
+bool runSql(const QString& path, const QByteArray& sql)
+{
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                                        nullptr) == SQLITE_OK;
+    const bool ok = opened && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
+bool spoilDatabase(const QString& path, const QString& kind)
+{
+    if (kind == "text" || kind == "empty") {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QByteArray bytes =
+            kind == "text" ? QByteArray("name;tag\nboard;1\n").repeated(200) : QByteArray();
+        return f.write(bytes) == bytes.size();
+    }
+    if (kind == "damaged") {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite) || f.size() <= 3 * 4096)
+            return false;
+        for (qint64 at = 3 * 4096; at < f.size(); at += 4096 * 5) {
+            f.seek(at + 100);
+            if (f.write(QByteArray(300, '\x5a')) != 300)
+                return false;
+        }
+        return true;
+    }
+    if (kind == "partial")
+        return runSql(path, "drop table PINOUT");
+    if (kind == "foreign") {
+        QByteArray sql = "create table NOTES (ID integer);";
+        for (const char* t : {"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB", "PCB_ACTION",
+                              "LOCATION", "ORIGIN", "PINOUT", "PICTURE"})
+            sql.append("drop table ").append(t).append(';');
+        return runSql(path, sql);
+    }
+    if (kind == "sharing")
+        return runSql(path, "drop table PCB; drop table GAME; create table NOTES (ID integer)");
+    if (kind == "missing")
+        return QFile::remove(path);
+    return false;
+}
 
 void fill(const QString& tag, int boards, int pictures, int pictureBytes)
 {
@@ -68,4 +120,3 @@ TinyDisk::~TinyDisk()
     if (m_mounted)
         ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }
-

@@ -20,6 +20,14 @@ QMap<QString, QString> listing(const QString& dir);
 // Files of `dir` whose name ends in ".part" (what an unfinished copy leaves).
 QStringList partFiles(const QString& dir);
 
+// Spoils the database file at `path` (a good copy of the collection) as `kind` says:
+// "text" (a CSV-like text file), "empty" (no byte left), "damaged" (pages past the
+// schema overwritten), "partial" (one table dropped), "foreign" (none of VESK's tables,
+// one of another program), "sharing" (another program's file with some of VESK's
+// table names), "missing" (no file at all). False when the kind is unknown or the
+// file could not be changed.
+bool spoilDatabase(const QString& path, const QString& kind);
+
 } // namespace BackupFixture
 
 // A tmpfs of `bytes` mounted at `path` for its lifetime, when the test may mount.

@@ -81,10 +81,9 @@ qint64 entry(qint64 pcbId, const QVariant& parentId, const QString& date, const 
         {pcbId, parentId, date, comment, finished, type});
 }
 
-qint64 picture(qint64 pcbId, const QString& label)
+qint64 picture(qint64 pcbId, const QString& label, const QByteArray& data)
 {
-    return insert("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)",
-                  {label, QByteArray("jpeg"), pcbId});
+    return insert("insert into PICTURE (LABEL, DATA, PCB_ID) values (?, ?, ?)", {label, data, pcbId});
 }
 
 void faults(const QStringList& labels)

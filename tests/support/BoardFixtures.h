@@ -24,7 +24,8 @@ qint64 board(const QVariant& gameId, const QVariant& typeId, const QVariant& sta
 // A log entry: type 0 analysis, 1 action; date "2012-03-07 10:00:00".
 qint64 entry(qint64 pcbId, const QVariant& parentId, const QString& date, const QString& comment,
              const QString& finished = "0", int type = -1);
-qint64 picture(qint64 pcbId, const QString& label);
+// A picture of the board; its DATA is a few bytes unless given.
+qint64 picture(qint64 pcbId, const QString& label, const QByteArray& data = QByteArray("jpeg"));
 // Replaces the fault categories by these labels, given IDs 1, 2, 3 ...
 void faults(const QStringList& labels);
 

@@ -1,5 +1,6 @@
 #include "find/core/FindDocuments.h"
 
+#include "db/SqlStatus.h"
 #include "pcb/core/FaultSet.h"
 
 #include <QSet>
@@ -12,8 +13,7 @@ namespace {
 
 QString reason(const QSqlQuery& q)
 {
-    const QSqlError e = q.lastError();
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return sqlErrorText(q.lastError());
 }
 
 bool run(QSqlDatabase db, const QString& statement, QString& error, const QVariantList& binds = {})

@@ -3,7 +3,9 @@
 #include "db/DataFolder.h"
 #include "db/Session.h"
 #include "db/SessionGuard.h"
+#include "db/SqlStatus.h"
 #include "db/SqliteHandle.h"
+#include "db/Transaction.h"
 #include "db/WorkerConnection.h"
 #include "find/core/FindDocuments.h"
 #include "find/core/FindQuery.h"
@@ -127,17 +129,6 @@ QSqlDatabase indexDb()
     return s.connection ? s.connection->database() : QSqlDatabase();
 }
 
-qint64 dataVersion(QSqlDatabase db)
-{
-    QSqlQuery q(db);
-    return q.exec("PRAGMA data_version") && q.next() ? q.value(0).toLongLong() : -2;
-}
-
-QString reason(const QSqlError& e)
-{
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
-
 void clearPending(IndexState& s)
 {
     for (QSet<qint64>& rows : s.pending)
@@ -154,33 +145,19 @@ bool writeStamp(QSqlDatabase db, const QString& stamp, QString& error)
     q.prepare("insert or replace into main.meta(key, value) values ('stamp', ?)");
     q.addBindValue(stamp);
     if (!q.exec()) {
-        error = reason(q.lastError());
+        error = sqlErrorText(q.lastError());
         return false;
     }
     state().stamp = stamp;
     return true;
 }
 
+// One transaction on the index's own connection.
 bool inIndexTransaction(const std::function<bool(QSqlDatabase, QString&)>& work, QString* error)
 {
     const SessionGuard::Elsewhere elsewhere;
     QSqlDatabase db = indexDb();
-    QString why;
-    bool ok = db.transaction();
-    if (!ok)
-        why = reason(db.lastError());
-    else if (!work(db, why))
-        ok = false;
-    else if (!db.commit()) {
-        why = reason(db.lastError());
-        ok = false;
-    }
-    if (!ok) {
-        db.rollback();
-        if (error)
-            *error = why;
-    }
-    return ok;
+    return inTransaction([&](QString& why) { return work(db, why); }, error, db);
 }
 
 bool rebuildWith(const QString& stamp, QString* error)
@@ -302,7 +279,7 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
     // opening writes nothing and a start with find.db lost waits for no disk.
     QSqlQuery probe(index);
     if (!probe.exec("select count(*) from main.sqlite_master") || !probe.next()) {
-        error = reason(probe.lastError());
+        error = sqlErrorText(probe.lastError());
         return false;
     }
     probe.finish();
@@ -315,7 +292,7 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
     attach.prepare("ATTACH DATABASE ? AS vesk");
     attach.addBindValue(databasePath);
     if (!attach.exec()) {
-        error = reason(attach.lastError());
+        error = sqlErrorText(attach.lastError());
         return false;
     }
     QSqlQuery stored(index);
@@ -382,7 +359,7 @@ bool sync(QString* error)
     if (s.watched && !sqlite3_get_autocommit(s.watched))
         return true;
     const qint64 version = dataVersion(session());
-    if (version != s.dataVersion)
+    if (version < 0 || version != s.dataVersion)
         s.pendingAll = true;
     if (!s.pendingAll && s.pendingRows == 0)
         return true;
@@ -471,7 +448,7 @@ void finish()
         }
         const QString stamp = stampNow();
         QString why;
-        if (dataVersion(db) == s.dataVersion && s.pendingRows == 0 && !s.pendingAll)
+        if (s.dataVersion >= 0 && dataVersion(db) == s.dataVersion && s.pendingRows == 0 && !s.pendingAll)
             writeStamp(indexDb(), stamp, why);
     }
     close();
@@ -520,7 +497,7 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
     q.addBindValue(expression);
     if (!q.exec()) {
         if (error)
-            *error = reason(q.lastError());
+            *error = sqlErrorText(q.lastError());
         return ids;
     }
     while (q.next())
@@ -637,7 +614,7 @@ bool runRebuild(const RebuildJob& job, const std::function<bool(qint64, qint64)>
     if (!db.transaction() || !FindDocuments::prepare(db, why) ||
         !QSqlQuery(db).exec("delete from main.meta where key = 'stamp'") || !db.commit()) {
         if (why.isEmpty())
-            why = reason(db.lastError());
+            why = sqlErrorText(db.lastError());
         db.rollback();
         return failed(why);
     }
@@ -645,7 +622,7 @@ bool runRebuild(const RebuildJob& job, const std::function<bool(qint64, qint64)>
     attach.prepare("ATTACH DATABASE ? AS vesk");
     attach.addBindValue(job.databasePath);
     if (!attach.exec())
-        return failed(reason(attach.lastError()));
+        return failed(sqlErrorText(attach.lastError()));
     FindDocuments::forgetColumns();
     const auto piece = [&](qint64 done, qint64 total) {
         if (g_rebuildHook)
@@ -658,7 +635,7 @@ bool runRebuild(const RebuildJob& job, const std::function<bool(qint64, qint64)>
     stamp.prepare("insert or replace into main.meta(key, value) values ('stamp', ?)");
     stamp.addBindValue(job.stamp);
     if (!stamp.exec())
-        return failed(reason(stamp.lastError()));
+        return failed(sqlErrorText(stamp.lastError()));
     return true;
 }
 

@@ -19,7 +19,6 @@ struct LabelSheet
     QSizeF pitch;  // distance from one label's corner to the next one's, mm
 
     int labelsPerPage() const { return columns * rows; }
-    bool isCustom() const { return columns == 1 && rows == 1 && first.isNull() && label == page; }
     // The label at `index` on its page (0 = top left, then along the row), in mm.
     QRectF labelRect(int index) const;
 };

@@ -2,6 +2,7 @@
 
 #include "db/KeyedListModel.h"
 #include "db/Session.h"
+#include "db/SqlStatus.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
@@ -30,12 +31,6 @@ State& state()
 {
     static State s;
     return s;
-}
-
-qlonglong dataVersion(const QSqlDatabase& db)
-{
-    QSqlQuery q(db);
-    return q.exec("PRAGMA data_version") && q.next() ? q.value(0).toLongLong() : -1;
 }
 
 } // namespace

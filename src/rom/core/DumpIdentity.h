@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/core/RomCatalogue.h"
+#include "catalogue/core/RomCatalogue.h"
 
 #include <QString>
 #include <vector>

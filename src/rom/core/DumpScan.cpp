@@ -1,8 +1,8 @@
 #include "rom/core/DumpScan.h"
 
+#include "catalogue/core/RomCatalogue.h"
 #include "rom/core/DumpChecks.h"
 #include "rom/core/DumpIdentity.h"
-#include "rom/core/RomCatalogue.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "rom/core/RomCatalogue.h"
+#include "catalogue/core/RomCatalogue.h"
 
 #include "db/SessionGuard.h"
 #include "db/WorkerConnection.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rom/core/DumpSums.h"
-
 #include <QString>
 #include <QStringList>
 #include <memory>
