@@ -145,15 +145,14 @@ bool bringUpToDate(QSqlDatabase copy, const QString& source, QString& why)
         ok = QSqlQuery(copy).exec("delete from main.sqlite_sequence") &&
              QSqlQuery(copy).exec("insert into main.sqlite_sequence select * from src.sqlite_sequence");
     }
-    for (const TableDef& t : schemaDefinition()) {
-        if (!ok)
-            break;
+    // The other tables are as the checked copy has them.
+    for (auto it = s.rows.cbegin(); ok && it != s.rows.cend(); ++it) {
         QSqlQuery count(copy);
         ok = count.exec(QString("select (select count(*) from main.%1), (select count(*) from src.%1)")
-                            .arg(t.name)) &&
+                            .arg(it.key())) &&
              count.next() && count.value(0) == count.value(1);
         if (!ok)
-            why = QStringLiteral("the rows of %1 differ").arg(t.name);
+            why = QStringLiteral("the rows of %1 differ").arg(it.key());
     }
     if (ok && !copy.commit()) {
         why = reason(copy.lastError());
@@ -250,6 +249,11 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
     {
         const SessionGuard::Elsewhere elsewhere;
         WorkerConnection copy(held, WorkerConnection::Access::ReadWrite);
+        // Not yet a copy: a crash meanwhile leaves a file no one lists, which the
+        // next session removes; the install syncs it once complete.
+        if (copy.isOpen())
+            for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA synchronous=OFF"})
+                QSqlQuery(copy.database()).exec(pragma);
         ok = copy.isOpen() && bringUpToDate(copy.database(), DataFolder::database(dataDir), why);
         ok = copy.close() && ok;
     }
