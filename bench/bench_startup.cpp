@@ -6,6 +6,9 @@
 
 #include "app/Startup.h"
 #include "app/VESK.h"
+#include "backup/IdleBackup.h"
+#include "backup/core/AutoBackup.h"
+#include "backup/core/IdleCopy.h"
 #include "db/Bootstrap.h"
 #include "db/DataFolder.h"
 #include "find/core/FindIndex.h"
@@ -13,23 +16,43 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr char kChildFlag[] = "--child";
+// A session in which one board changes, the automatic copy is taken while idle, and
+// one more board changes before Exit: the exit has a copy due.
+constexpr char kCopyChildFlag[] = "--child-copy";
 
-int runChild(int argc, char* argv[])
+void changeOneBoard()
+{
+    QSqlQuery("update PCB set TAG = coalesce(TAG, '') || 'x' where ID = 1").exec();
+}
+
+int runChild(int argc, char* argv[], bool copyDue)
 {
     qInstallMessageHandler(Bench::quietPlatform);
     QApplication app(argc, argv);
     // The data directory is named after the program, as for the real executable.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).path() + "/VESK";
-    runStartup(program, [](VESK& window) {
+    runStartup(program, [copyDue](VESK& window) {
         Bench::waitUntilShown(window);
         std::printf("shown %lld\n", static_cast<long long>(Bench::nowNs()));
+        if (copyDue) {
+            changeOneBoard();
+            IdleBackup::setIdleMs(0);
+            IdleBackup::start(DataFolder::current());
+            QElapsedTimer waited;
+            waited.start();
+            while (!IdleCopy::held() && waited.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            changeOneBoard();
+        }
         Prompt::setScripted(true);
         Prompt::scriptAnswers({Prompt::Answer::Ok});
         std::printf("exit %lld\n", static_cast<long long>(Bench::nowNs()));
@@ -46,9 +69,9 @@ struct Timings
 };
 
 // One run of the program in a child process with HOME pointing at `home`.
-Timings runOnce(const char* self, const Bench::Home& home)
+Timings runOnce(const char* self, const Bench::Home& home, const char* flag = kChildFlag)
 {
-    const Bench::ChildRun run = Bench::runChild(self, kChildFlag, home);
+    const Bench::ChildRun run = Bench::runChild(self, flag, home);
     const qint64 shown = run.stamp("shown"), exitAt = run.stamp("exit");
     if (!run.ok || !shown || !exitAt)
         return {};
@@ -71,7 +94,9 @@ bool indexInStep(const Bench::Home& home)
 int main(int argc, char* argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
-        return runChild(argc, argv);
+        return runChild(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], kCopyChildFlag) == 0)
+        return runChild(argc, argv, true);
 
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
@@ -135,6 +160,23 @@ int main(int argc, char* argv[])
     }
     Bench::printComparison("find index: start-up out of step",
                            {Bench::median(startLost), Bench::median(startInStep)}, 1.2);
+
+    // A copy due at exit, the copy taken while idle during the session, against an
+    // exit with none due.
+    std::vector<double> exitCopy, exitNone;
+    for (int i = 0; i < 5; ++i) {
+        const Timings due = runOnce(argv[0], large, kCopyChildFlag);
+        const Timings none = runOnce(argv[0], large);
+        if (due.exit < 0 || none.exit < 0) {
+            std::fprintf(stderr, "bench_startup: a child run failed\n");
+            return 1;
+        }
+        exitCopy.push_back(due.exit);
+        exitNone.push_back(none.exit);
+    }
+    Bench::printComparison("exit with a copy due", {Bench::median(exitCopy), Bench::median(exitNone)}, 1.2);
+    Bench::print("automatic copies after the runs",
+                 AutoBackup::copies(AutoBackup::directory(large.dataDir())).size(), "copies");
     const qint64 size = QFileInfo(large.databasePath()).size();
     Bench::print("exit database size after runs", size / (1024.0 * 1024.0), "MiB");
     return 0;

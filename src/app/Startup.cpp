@@ -2,6 +2,7 @@
 
 #include "app/Translations.h"
 #include "app/VESK.h"
+#include "backup/IdleBackup.h"
 #include "backup/core/AutoBackup.h"
 #include "db/Bootstrap.h"
 #include "db/DataFolder.h"
@@ -61,6 +62,8 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
         window.setWindowIcon(QIcon(QPixmap::fromImage(MyImages::smallIcon())));
         window.show();
         FindRebuild::startAfterShown(&window);
+        // The automatic copy is taken while the program is idle; exit finishes it.
+        IdleBackup::start(dataDir);
         if (runWindow) {
             runWindow(window);
         } else {
@@ -72,6 +75,7 @@ int runStartup(const QString& programPath, const std::function<void(VESK&)>& run
     // A rebuild still under way is cut off (the next start makes it anew): it reads
     // the collection, which the copy and the compaction want to themselves.
     FindRebuild::uninstall();
+    IdleBackup::stop();
     // Before compaction, whose rewrite is no change of the collection.
     AutoBackup::copyAtExit(dataDir);
     const bool copied = !AutoBackup::changedSinceLastCopy(dataDir);

@@ -1,5 +1,6 @@
 #include "backup/core/AutoBackup.h"
 
+#include "backup/core/IdleCopy.h"
 #include "db/DataFolder.h"
 #include "db/Session.h"
 #include "db/WholeFile.h"
@@ -199,11 +200,23 @@ Result copyAtExit(const QString& dataDir)
         result.outcome = Outcome::NoSpace;
         return result;
     }
+    // The copy taken while VESK was idle needs only the rows written since.
+    Result idle = IdleCopy::finishAtExit(dataDir);
+    if (idle.outcome == Outcome::Written)
+        return idle;
     return takeCopy(dataDir);
+}
+
+void copied(const QString& dataDir, const QString& stamp)
+{
+    QFile::remove(notePath(dataDir));
+    storeStamp(dataDir, stamp);
+    rotate(directory(dataDir));
 }
 
 void followSession()
 {
+    IdleCopy::followSession();
     static const bool following = [] {
         Session::onCommit(noteCommit);
         Session::onReplaced([] {

@@ -68,6 +68,9 @@ void stopWatching();
 // VESK first watched it stands for the last copy.
 bool changedSinceLastCopy(const QString& dataDir);
 void markChanged(const QString& dataDir);
+// A new copy holds the collection whose files had `stamp`: the note goes, the stamp
+// is stored, older copies rotate.
+void copied(const QString& dataDir, const QString& stamp);
 // VESK itself rewrote the file without changing the collection (compaction at
 // exit): the last copy still holds all of it.
 void rewritten(const QString& dataDir);

@@ -19,6 +19,7 @@
 namespace {
 
 int g_pagesPerStep = 1024;
+bool g_pagesSet = false;
 std::function<void(qint64)> g_stepHook;
 
 // A connection of its own to a file being copied or checked, on whichever thread
@@ -129,7 +130,9 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     QElapsedTimer busySince;
     qint64 lastDone = 0;
     for (;;) {
-        const int rc = sqlite3_backup_step(backup, g_pagesPerStep);
+        // A test's setting goes before the caller's.
+        const int pages = options.pagesPerStep > 0 && !g_pagesSet ? options.pagesPerStep : g_pagesPerStep;
+        const int rc = sqlite3_backup_step(backup, pages);
         if (rc == SQLITE_DONE)
             break;
         // Another program's commit holds the file while it syncs, which on a busy disk
@@ -148,7 +151,7 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
         }
         const qint64 total = sqlite3_backup_pagecount(backup);
         const qint64 done = total - sqlite3_backup_remaining(backup);
-        if (done < lastDone && ++restarts >= 2 && !held)
+        if (done < lastDone && ++restarts >= 2 && !held && !options.neverHold)
             hold();
         lastDone = done;
         if (rc != SQLITE_OK)
@@ -301,6 +304,7 @@ bool targetAllowed(const QString& target, const QString& dataDir)
 void setPagesPerStep(int pages)
 {
     g_pagesPerStep = pages > 0 ? pages : 1024;
+    g_pagesSet = pages > 0;
 }
 
 void setStepHook(std::function<void(qint64)> hook)

@@ -48,6 +48,12 @@ struct CopyOptions
     // total; false cancels the copy.
     std::function<bool(qint64 done, qint64 total)> progress;
     Check check = Check::AllTables;
+    // Pages per step; 0 for the default (setPagesPerStep).
+    int pagesPerStep = 0;
+    // A write of another connection restarts the copy; by default a copy restarted
+    // twice then holds its snapshot (and the writers off) to the end. A copy taken
+    // while the program is idle never does: it yields to every write.
+    bool neverHold = false;
 };
 
 struct CopyResult
@@ -74,7 +80,8 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
 bool targetAllowed(const QString& target, const QString& dataDir);
 
 // --- test seams ------------------------------------------------------------
-// Pages copied per step (by default 1024).
+// Pages copied per step (by default 1024, 0 for the default), also for copies that
+// ask for their own number.
 void setPagesPerStep(int pages);
 // Runs on the copying thread after every step; a test holds the copy there.
 void setStepHook(std::function<void(qint64 done)> hook);

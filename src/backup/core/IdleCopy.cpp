@@ -1,0 +1,281 @@
+#include "backup/core/IdleCopy.h"
+
+#include "db/DataFolder.h"
+#include "db/Schema.h"
+#include "db/Session.h"
+#include "db/SessionGuard.h"
+#include "db/WholeFile.h"
+#include "db/WorkerConnection.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+// Past this many rows written, copying the whole file at exit is as quick.
+constexpr int kMaxRows = 100000;
+
+struct State
+{
+    QString dataDir;
+    bool recording = false;
+    bool held = false;
+    bool useless = false;
+    qint64 dataVersion = -1;
+    QHash<QString, QSet<qint64>> rows; // by table name as the schema spells it
+    int count = 0;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// The schema's own spelling of a table the hook names; empty for any other.
+QString tableName(const char* name)
+{
+    if (!name)
+        return QString();
+    for (const TableDef& t : schemaDefinition())
+        if (t.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return t.name;
+    return QString();
+}
+
+void onUpdate(const char* database, const char* table, qint64 rowid)
+{
+    State& s = state();
+    if (!s.recording || s.useless || !database || std::strcmp(database, "main") != 0)
+        return;
+    const QString name = tableName(table);
+    if (name.isEmpty())
+        return;
+    QSet<qint64>& rows = s.rows[name];
+    if (!rows.contains(rowid)) {
+        rows.insert(rowid);
+        if (++s.count > kMaxRows)
+            s.useless = true;
+    }
+}
+
+// A "delete from T" without a condition empties the table without telling the
+// update hook; asked this way, SQLite deletes row by row and reports each.
+int onAuthorize(int action, const char* table, const char*, const char* database)
+{
+    if (state().recording && action == SQLITE_DELETE && !tableName(table).isEmpty() &&
+        (!database || std::strcmp(database, "main") == 0))
+        return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
+
+qint64 dataVersion()
+{
+    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    return q.exec("PRAGMA data_version") && q.next() ? q.value(0).toLongLong() : -2;
+}
+
+void forget()
+{
+    State& s = state();
+    s.recording = false;
+    s.held = false;
+    s.useless = false;
+    s.rows.clear();
+    s.count = 0;
+}
+
+void removeHeld(const QString& dataDir)
+{
+    const QString path = IdleCopy::heldPath(dataDir);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+QString reason(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+// The rows recorded, copied into the held copy from VESK.db; then every table's
+// rows counted in both.
+bool bringUpToDate(QSqlDatabase copy, const QString& source, QString& why)
+{
+    QSqlQuery attach(copy);
+    attach.prepare("ATTACH DATABASE ? AS src");
+    attach.addBindValue(source);
+    if (!attach.exec()) {
+        why = reason(attach.lastError());
+        return false;
+    }
+    if (!copy.transaction()) {
+        why = reason(copy.lastError());
+        return false;
+    }
+    bool ok = true;
+    const State& s = state();
+    for (auto it = s.rows.cbegin(); ok && it != s.rows.cend(); ++it) {
+        // The names come from the schema definition, never from the file.
+        QSqlQuery drop(copy), take(copy);
+        ok = drop.prepare(QString("delete from main.%1 where rowid = ?").arg(it.key())) &&
+             take.prepare(QString("insert into main.%1 select * from src.%1 where rowid = ?").arg(it.key()));
+        for (qint64 row : it.value()) {
+            if (!ok)
+                break;
+            drop.addBindValue(row);
+            take.addBindValue(row);
+            ok = drop.exec() && take.exec();
+        }
+        if (!ok)
+            why = reason(drop.lastError().isValid() ? drop.lastError() : take.lastError());
+    }
+    QSqlQuery sequence(copy);
+    if (ok && sequence.exec("select 1 from src.sqlite_master where name = 'sqlite_sequence'") &&
+        sequence.next()) {
+        sequence.finish();
+        ok = QSqlQuery(copy).exec("delete from main.sqlite_sequence") &&
+             QSqlQuery(copy).exec("insert into main.sqlite_sequence select * from src.sqlite_sequence");
+    }
+    // The other tables are as the checked copy has them.
+    for (auto it = s.rows.cbegin(); ok && it != s.rows.cend(); ++it) {
+        QSqlQuery count(copy);
+        ok = count.exec(QString("select (select count(*) from main.%1), (select count(*) from src.%1)")
+                            .arg(it.key())) &&
+             count.next() && count.value(0) == count.value(1);
+        if (!ok)
+            why = QStringLiteral("the rows of %1 differ").arg(it.key());
+    }
+    if (ok && !copy.commit()) {
+        why = reason(copy.lastError());
+        ok = false;
+    }
+    if (!ok)
+        copy.rollback();
+    QSqlQuery(copy).exec("DETACH DATABASE src");
+    return ok;
+}
+
+} // namespace
+
+namespace IdleCopy {
+
+void followSession()
+{
+    static const bool following = [] {
+        Session::onUpdate(onUpdate);
+        Session::onAuthorize(onAuthorize);
+        Session::onReplaced([] {
+            forget();
+            State& s = state();
+            s.dataDir = DataFolder::current();
+            // What a session before left of a copy (cut off, or never finished) goes.
+            if (!s.dataDir.isEmpty())
+                removeHeld(s.dataDir);
+        });
+        return true;
+    }();
+    Q_UNUSED(following);
+}
+
+QString heldPath(const QString& dataDir)
+{
+    return AutoBackup::directory(dataDir) + "/.VESK-session.db";
+}
+
+Job begin(const QString& dataDir)
+{
+    followSession();
+    forget();
+    State& s = state();
+    s.dataDir = dataDir;
+    s.recording = true;
+    s.dataVersion = dataVersion();
+    DataFolder::makeDirectory(AutoBackup::directory(dataDir));
+    return {DataFolder::database(dataDir), heldPath(dataDir)};
+}
+
+bool run(const Job& job, const std::function<bool()>& goOn)
+{
+    Backup::CopyOptions options;
+    options.pagesPerStep = kPagesPerStep;
+    options.neverHold = true;
+    options.progress = [&goOn](qint64, qint64) {
+        // A moment between steps for the user's writes.
+        QThread::msleep(1);
+        return goOn();
+    };
+    return Backup::copyDatabase(job.source, job.target, options).outcome == Backup::Outcome::Written;
+}
+
+void ended(bool complete)
+{
+    State& s = state();
+    if (!s.recording)
+        return;
+    if (complete)
+        s.held = true;
+    else
+        forget();
+}
+
+bool held()
+{
+    const State& s = state();
+    return s.held && !s.useless && s.dataVersion == dataVersion();
+}
+
+AutoBackup::Result finishAtExit(const QString& dataDir)
+{
+    AutoBackup::Result result;
+    result.outcome = AutoBackup::Outcome::Failed;
+    const QString held = heldPath(dataDir);
+    if (!IdleCopy::held() || state().dataDir != dataDir || !QFileInfo::exists(held)) {
+        forget();
+        removeHeld(dataDir);
+        return result;
+    }
+    const QString stamp = DataFolder::filesStamp(DataFolder::database(dataDir));
+    QString why;
+    bool ok = false;
+    {
+        const SessionGuard::Elsewhere elsewhere;
+        WorkerConnection copy(held, WorkerConnection::Access::ReadWrite);
+        // Not yet a copy: a crash meanwhile leaves a file no one lists, which the
+        // next session removes; the install syncs it once complete.
+        if (copy.isOpen())
+            for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA synchronous=OFF"})
+                QSqlQuery(copy.database()).exec(pragma);
+        ok = copy.isOpen() && bringUpToDate(copy.database(), DataFolder::database(dataDir), why);
+        ok = copy.close() && ok;
+    }
+    forget();
+    const QString dir = AutoBackup::directory(dataDir);
+    const QDateTime now = QDateTime::currentDateTime();
+    int sequence = 1;
+    while (QFileInfo::exists(dir + "/" + AutoBackup::fileName(now, sequence)))
+        ++sequence;
+    const QString target = dir + "/" + AutoBackup::fileName(now, sequence);
+    bool full = false;
+    if (!ok || !WholeFile::install(held, target, &why, &full)) {
+        removeHeld(dataDir);
+        result.copy.detail = why;
+        return result;
+    }
+    result.outcome = AutoBackup::Outcome::Written;
+    result.path = target;
+    result.copy.outcome = Backup::Outcome::Written;
+    result.copy.bytes = QFileInfo(target).size();
+    AutoBackup::copied(dataDir, stamp);
+    return result;
+}
+
+} // namespace IdleCopy
