@@ -49,7 +49,8 @@ int main(int argc, char* argv[])
     data.boards = 20000;
     data.pictures = 2500;
     const auto build = Bench::Clock::now();
-    if (!Bench::createDatabase(home.dataDir(), data))
+    if (!(Bench::large() ? Bench::openLargeDatabase(home.dataDir())
+                         : Bench::createDatabase(home.dataDir(), data)))
         return 1;
     Bench::print("backup data build", Bench::msSince(build), "ms");
     Bench::print("backup database size", QFileInfo(home.databasePath()).size() / 1048576.0, "MiB");
@@ -58,7 +59,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(out);
     const QString copy = out + "/VESK-copy.db";
     const Bench::Comparison c = Bench::compare(
-        5,
+        Bench::runs(5),
         [&] {
             QFile::remove(copy);
             return Bench::timeMs([&] { Backup::copyDatabase(home.databasePath(), copy); });
@@ -70,7 +71,7 @@ int main(int argc, char* argv[])
     Bench::printComparison("back up now", c, 1.2);
 
     std::vector<double> exits;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Bench::runs(3); ++i) {
         AutoBackup::markChanged(home.dataDir());
         exits.push_back(Bench::timeMs([&] { AutoBackup::copyAtExit(home.dataDir()); }));
     }

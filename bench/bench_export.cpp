@@ -182,7 +182,7 @@ int main(int argc, char* argv[])
 
     const QByteArray jsonBytes = contents(jsonPath);
     const Bench::Comparison json = Bench::compare(
-        Bench::runs(3), [&] { return exportJson(jsonPath); },
+        Bench::large() ? 1 : 3, [&] { return exportJson(jsonPath); },
         [&] { return jsonFloor(out.filePath("floor"), jsonBytes); });
     if (exportedPictures <= 0)
         return 1;

@@ -192,7 +192,8 @@ int main(int argc, char* argv[])
     data.boards = 100000;
     data.spreadLogEntries = 1000000;
     const auto build = Bench::Clock::now();
-    if (!Bench::createDatabase(large.dataDir(), data))
+    if (!(Bench::large() ? Bench::openLargeDatabase(large.dataDir())
+                         : Bench::createDatabase(large.dataDir(), data)))
         return 1;
     Bench::print("find data build", Bench::msSince(build), "ms");
     QString error;
@@ -239,7 +240,7 @@ int main(int argc, char* argv[])
     FindIndex::finish();
     Bench::closeDatabase();
     std::vector<double> checks;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < Bench::runs(9); ++i) {
         Bootstrap::openDatabase(large.dataDir());
         checks.push_back(Bench::timeMs([] { FindIndex::makeInStep(); }));
         FindIndex::finish();
@@ -248,7 +249,7 @@ int main(int argc, char* argv[])
     Bench::print("find index check in step", Bench::median(checks), "ms");
     Bench::print("find index rebuilds during the checks", FindIndex::rebuildCount() - 1, "rebuilds");
 
-    const int runs = 11;
+    const int runs = Bench::runs(11);
     std::vector<double> startLarge, startEmpty;
     startOnce(argv[0], empty);
     startOnce(argv[0], large);

@@ -111,7 +111,8 @@ int main(int argc, char* argv[])
     data.boards = 100000;
     data.pictures = 10000;
     const auto build = Bench::Clock::now();
-    if (!Bench::createDatabase(large.dataDir(), data))
+    if (!(Bench::large() ? Bench::openLargeDatabase(large.dataDir())
+                         : Bench::createDatabase(large.dataDir(), data)))
         return 1;
     Bench::closeDatabase();
     // Every start of the runs below finds the index in step, but those that lose it.
@@ -122,7 +123,7 @@ int main(int argc, char* argv[])
     Bench::print("start-up database size", QFileInfo(large.databasePath()).size() / (1024.0 * 1024.0), "MiB");
     Bench::print("start-up data build", Bench::msSince(build), "ms");
 
-    const int runs = 11;
+    const int runs = Bench::runs(11);
     std::vector<double> startLarge, startEmpty, exitLarge, exitEmpty;
     runOnce(argv[0], empty);
     runOnce(argv[0], large);

@@ -118,6 +118,7 @@ private slots:
         QTest::newRow("plain") << "Pac-Man" << QByteArray("Pac-Man");
         QTest::newRow("empty") << "" << QByteArray("");
         QTest::newRow("comma") << "a,b" << QByteArray("\"a,b\"");
+        QTest::newRow("semicolon") << "a;b" << QByteArray("\"a;b\"");
         QTest::newRow("quote") << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\"");
         QTest::newRow("line feed") << "a\nb" << QByteArray("\"a\nb\"");
         QTest::newRow("crlf") << "a\r\nb" << QByteArray("\"a\r\nb\"");
@@ -134,6 +135,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, field);
         QCOMPARE(CsvExport::field(text), field);
+        // The export reads the stored text as it is and writes it by the same rule.
+        sqlExec("update PCB set TAG = ? where ID = ?", {text, m_plain});
+        QString error;
+        QVERIFY2(CsvExport::write("tag.csv", std::nullopt, nullptr, &error), qPrintable(error));
+        const QByteArray bytes = readFile("tag.csv");
+        QVERIFY2(bytes.contains("," + field + ",,"), bytes.constData());
     }
 
     void csvOfEveryBoardRoundTripsThroughPython()

@@ -227,7 +227,7 @@ int boards(int ordinary)
 
 int runs(int ordinary)
 {
-    return large() ? 1 : ordinary;
+    return large() ? std::min(ordinary, 3) : ordinary;
 }
 
 QString count(qint64 n)

@@ -30,7 +30,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 bool large();
 // 1,000,000 in the large run, `ordinary` otherwise (VESK_BENCH_BOARDS when set).
 int boards(int ordinary);
-// Runs of a comparison: `ordinary`, or 1 in the large run, whose paths take seconds each.
+// Runs of a comparison: `ordinary`, or at most 3 in the large run, whose paths take seconds.
 int runs(int ordinary);
 // A count as the lines name it: "100,000".
 QString count(qint64 n);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -121,43 +122,21 @@ QByteArrayView columnText(sqlite3_stmt* s, int column, QByteArray& scratch)
     }
 }
 
-// Appends one field given as UTF-8: plain ASCII (nearly every field) is checked and
-// copied as it is; any other text goes through the one rule for texts.
+// Appends one field given as UTF-8. Plain ASCII that SpreadsheetCell would leave as
+// it is (nearly every field: no quote, comma, semicolon or line break, no formula
+// start) is copied as it is; anything else goes through SpreadsheetCell's one rule.
 void appendUtf8Field(QByteArray& out, QByteArrayView bytes)
 {
-    bool ascii = true, quote = false;
-    for (const char c : bytes) {
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-        quote = quote || c == '"' || c == ',' || c == '\n' || c == '\r';
+    bool plain = bytes.isEmpty() || !(bytes.front() == '=' || bytes.front() == '+' || bytes.front() == '-' ||
+                                      bytes.front() == '@' || bytes.front() == '\t' || bytes.front() == '\0');
+    for (qsizetype i = 0; plain && i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        plain = uchar(c) < 0x80 && c != '"' && c != ',' && c != ';' && c != '\n' && c != '\r';
     }
-    if (!ascii) {
+    if (plain)
+        out += bytes;
+    else
         appendField(out, QString::fromUtf8(bytes));
-        return;
-    }
-    const char first = bytes.isEmpty() ? 0 : bytes.front();
-    const bool guard =
-        first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r';
-    if (!quote && !guard) {
-        out += bytes;
-        return;
-    }
-    if (quote)
-        out += '"';
-    if (guard)
-        out += '\'';
-    if (quote) {
-        for (const char c : bytes) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        out += '"';
-    } else {
-        out += bytes;
-    }
 }
 
 // A cache of what repeats across boards (fault sets, dates): each distinct stored
@@ -212,6 +191,71 @@ QVariant finishedValue(sqlite3_stmt* s, int column)
     return qlonglong(text == QByteArrayView("0") ? 0 : 1);
 }
 
+// What a row says of a board's log, or of its pictures: 16 bytes a board that has any.
+struct Counted
+{
+    qint64 board = 0;
+    qint32 first = 0;  // log entries, or pictures
+    qint32 second = 0; // open analyses
+};
+
+// The counts of `board` in a list in board order, zero when it has none.
+Counted countsOf(const std::vector<Counted>& list, qint64 board)
+{
+    const auto at = std::lower_bound(list.begin(), list.end(), board,
+                                     [](const Counted& c, qint64 id) { return c.board < id; });
+    return at != list.end() && at->board == board ? *at : Counted{};
+}
+
+// The counts of every board that has log entries (the log read once, board by board
+// in position order) and of every board that has pictures (counted by SQLite), each
+// list in board ID order.
+bool countEveryLog(sqlite3* handle, std::vector<Counted>& logs, std::vector<Counted>& pictures,
+                   QString* error)
+{
+    Statement log, pictured;
+    if (!log.prepare(handle,
+                     QStringLiteral("select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ") +
+                         ActionTree::positionOrder(),
+                     {}) ||
+        !pictured.prepare(handle, QStringLiteral("select PCB_ID, count(*) from PICTURE group by PCB_ID"),
+                          {})) {
+        *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+    std::vector<QVariant> parents, finished;
+    qint64 board = 0;
+    const auto flush = [&] {
+        if (parents.empty())
+            return;
+        const BoardData::LogCounts c = BoardData::countLog(parents, finished);
+        logs.push_back({board, c.entries, c.openAnalyses});
+        parents.clear();
+        finished.clear();
+    };
+    sqlite3_stmt* s = log.get();
+    while (log.step()) {
+        const qint64 id = sqlite3_column_int64(s, 0);
+        if (id != board)
+            flush();
+        board = id;
+        parents.push_back(parentValue(s, 1));
+        finished.push_back(finishedValue(s, 2));
+    }
+    flush();
+    while (pictured.step())
+        pictures.push_back(
+            {sqlite3_column_int64(pictured.get(), 0), qint32(sqlite3_column_int64(pictured.get(), 1)), 0});
+    for (const Statement* failedOne : {&log, &pictured})
+        if (failedOne->failed()) {
+            *error = failedOne->error();
+            return false;
+        }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Counted& a, const Counted& b) { return a.board < b.board; });
+    return true;
+}
+
 } // namespace
 
 bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, int* rows, QString* error,
@@ -225,28 +269,24 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     sqlite3* handle = sqliteHandle(db);
     if (!handle)
         return failed(db.lastError().text());
-    // A board at a time: its fields, its log and its pictures come from three
-    // statements in the same order, read side by side; a written row is forgotten.
+    // A board at a time, a written row forgotten. What the rows count of each board's
+    // log and pictures is read first, in one pass each, and kept as 16 bytes a board
+    // that has any (16 MiB for a million boards with a log): the boards' own order
+    // would make SQLite sort the whole log by maker and game.
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
     const BoardData::Selection selection(ids);
     const QVariantList binds = selection.binds();
-    Statement count, boards, log, pictures;
+    Statement count, boards;
     if (!count.prepare(handle, selection.countStatement(), binds) ||
-        !boards.prepare(handle, selection.boardStatement(), binds) ||
-        !log.prepare(handle,
-                     selection.rowsStatement(QStringLiteral("PCB_ACTION"),
-                                             QStringLiteral("PCB_ACTION.PARENT_ID, PCB_ACTION.FINISHED"),
-                                             ActionTree::positionOrder()),
-                     binds) ||
-        !pictures.prepare(handle,
-                          selection.rowsStatement(QStringLiteral("PICTURE"), QStringLiteral("PICTURE.ID"),
-                                                  QStringLiteral("PICTURE.ID")),
-                          binds))
+        !boards.prepare(handle, selection.boardStatement(), binds))
         return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
     const qint64 total = count.step() ? sqlite3_column_int64(count.get(), 0) : 0;
     if (count.failed())
         return failed(count.error());
-    bool logPending = log.step(), picturesPending = pictures.step();
+    QString why;
+    std::vector<Counted> logs, pictures;
+    if (!countEveryLog(handle, logs, pictures, &why))
+        return failed(why);
 
     WholeFile::Stream file(path);
     if (!file.open(error))
@@ -267,7 +307,6 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     Words faultWords(
         [&](const QString& set) { return fieldOf(BoardData::faultNames(categories, set).join(u"; ")); });
     Words dates([&](const QString& stored) { return fieldOf(BoardData::isoDate(stored)); });
-    std::vector<QVariant> parents, finished;
     QByteArray scratch;
     qint64 done = 0;
     sqlite3_stmt* b = boards.get();
@@ -292,24 +331,13 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
             out += ',';
             appendUtf8Field(out, columnText(b, column, scratch));
         }
-        parents.clear();
-        finished.clear();
-        for (; logPending && sqlite3_column_int64(log.get(), 0) == id; logPending = log.step()) {
-            parents.push_back(parentValue(log.get(), 1));
-            finished.push_back(finishedValue(log.get(), 2));
-        }
-        const BoardData::LogCounts counts =
-            parents.empty() ? BoardData::LogCounts{} : BoardData::countLog(parents, finished);
-        int pictureCount = 0;
-        for (; picturesPending && sqlite3_column_int64(pictures.get(), 0) == id;
-             picturesPending = pictures.step())
-            ++pictureCount;
+        const Counted counts = countsOf(logs, id);
         out += ',';
-        out += QByteArray::number(counts.entries);
+        out += QByteArray::number(counts.first);
         out += ',';
-        out += QByteArray::number(counts.openAnalyses);
+        out += QByteArray::number(counts.second);
         out += ',';
-        out += QByteArray::number(pictureCount);
+        out += QByteArray::number(countsOf(pictures, id).first);
         out += "\r\n";
         // Written in pieces of a bounded size.
         if (out.size() > (1 << 18)) {
@@ -318,9 +346,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
             out.clear();
         }
     }
-    for (const Statement* s : {&boards, &log, &pictures})
-        if (s->failed())
-            return failed(s->error());
+    if (boards.failed())
+        return failed(boards.error());
     file.write(out);
     if (!file.commit(error))
         return false; // the unfinished file went with it
