@@ -1,3 +1,5 @@
+#include "db/SessionGuard.h"
+#include "db/SpreadsheetCell.h"
 #include "export/core/CsvExport.h"
 #include "import/core/CsvReader.h"
 #include "import/core/Dates.h"
@@ -11,6 +13,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QTest>
@@ -174,12 +178,17 @@ private slots:
                                              << "'tis";
         QTest::newRow("a lone quote stays") << "'"
                                             << "'";
+        QTest::newRow("carriage return") << "'\rx"
+                                         << "\rx";
+        QTest::newRow("nul") << QString("'") + QChar(0) + "x" << QChar(0) + QString("x");
     }
     void theExportsGuardIsTakenOff()
     {
         QFETCH(QString, cell);
         QFETCH(QString, value);
-        QCOMPARE(unguarded(cell), value);
+        QCOMPARE(SpreadsheetCell::unguarded(cell), value);
+        // What the export writes reads back as it was.
+        QCOMPARE(SpreadsheetCell::unguarded(SpreadsheetCell::guarded(value)), value);
     }
 
     void headingsMapByName()
@@ -221,6 +230,23 @@ private slots:
         const Mapping elsewhere = automaticMapping({"price", "Game"}, loadRemembered(path));
         QCOMPARE(elsewhere[Type], 0);
         QCOMPARE(elsewhere[Game], 1);
+
+        // A wide file with long headings leaves a file that is read again, still
+        // holding what was mapped before; a heading of any length is not kept.
+        QStringList wide;
+        for (int i = 0; i < 1000; ++i)
+            wide << QString::number(i) + QString(150, QChar(0x6F22));
+        wide << QString(100000, u'x');
+        Mapping wideMapping;
+        wideMapping.fill(-1);
+        wideMapping[Tag] = 0;
+        wideMapping[Comment] = 1000;
+        QVERIFY(saveRemembered(path, wide, wideMapping));
+        QVERIFY(QFileInfo(path).size() <= 256 * 1024);
+        const Remembered kept = loadRemembered(path);
+        QCOMPARE(kept.value("price", -2), int(Type));
+        QCOMPARE(kept.value(normalizedHeading(wide[0]), -2), int(Tag));
+        QVERIFY(!kept.contains(wide.last()));
     }
 
     void datesInEveryCommonForm_data()
@@ -398,6 +424,77 @@ private slots:
         QCOMPARE(reasons,
                  (QStringList{"the location \"Attic\" does not exist", "the maker \"Konami\" does not exist",
                               "the game \"Gun.Smoke\" does not exist"}));
+    }
+
+    // A name longer than the catalogue's longest skips its row, whichever it is.
+    void overlongNamesSkipTheRow()
+    {
+        TestDatabase db;
+        const QByteArray longName(4097, 'n');
+        const QByteArray csv = "Maker,Game,Type,State,Location,Origin,Pinout,Tag\n"
+                               "Capcom,1942,Original,Untested,Shelf,Fair,JAMMA," +
+                               QByteArray(4096, 't') + "\n" + longName +
+                               ",1942,,,,,,\n"
+                               "Capcom," +
+                               longName +
+                               ",,,,,,\n"
+                               "Capcom,1942,,,,," +
+                               longName +
+                               ",\n"
+                               "Capcom,1942,,,,,," +
+                               longName + "\n";
+        const QString path = write(db.home(), "boards.csv", csv);
+        const Preview p = preview(csvSource(path), {});
+        QVERIFY2(p.ok, qPrintable(p.error));
+        QStringList texts;
+        for (const RowVerdict& v : p.rows)
+            texts << verdictText(v);
+        const QString limit = QLocale().toString(4096);
+        QCOMPARE(texts, (QStringList{"New board", "Skipped: Maker longer than " + limit + " characters",
+                                     "Skipped: Game longer than " + limit + " characters",
+                                     "Skipped: Pinout longer than " + limit + " characters",
+                                     "Skipped: Tag longer than " + limit + " characters"}));
+        const Result r = importCsv(path);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.totals.added, 1);
+        QCOMPARE(sqlValue("select max(length(MAKER_NAME)) from MAKER").toInt(), 6);
+    }
+
+    // Lists that can't be read stop the import: going on with none would make every
+    // maker and game again.
+    void unreadableNamesStopThePreview_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("makers") << "MAKER";
+        QTest::newRow("games") << "GAME";
+    }
+    void unreadableNamesStopThePreview()
+    {
+        QFETCH(QString, table);
+        TestDatabase db;
+        Fixture::game(Fixture::maker("Capcom"), "1942");
+        const QString path = write(db.home(), "boards.csv", "Maker,Game\nCapcom,1942\n");
+        QSqlQuery q;
+        QVERIFY(q.exec(QString("alter table %1 rename to %1_GONE").arg(table)));
+        const Preview p = previewFile(csvSource(path), {}, db.databasePath());
+        QVERIFY(!p.ok);
+        QVERIFY2(p.error.contains(table), qPrintable(p.error));
+    }
+
+    // The quick preview reads on the window's thread through a connection of its
+    // own: what fails there is about that file, never the collection's damage.
+    void thePreviewsFailureIsNoProblemOfTheCollection()
+    {
+        TestDatabase db;
+        const QString path = write(db.home(), "boards.csv", "Maker,Game\nCapcom,1942\n");
+        const QString broken = write(db.home(), "broken.db", QByteArray(8192, 'x'));
+        SessionGuard::guard(QSqlDatabase::database()); // this thread is the session's, as in the program
+        QSignalSpy spy(&SessionGuard::instance(), &SessionGuard::problem);
+        const Preview p = previewFile(csvSource(path), {}, broken);
+        QVERIFY(!p.ok);
+        QVERIFY(!p.error.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
     }
 };
 

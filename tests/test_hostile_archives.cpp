@@ -215,6 +215,28 @@ private slots:
             bytes[20 + i] = char(quint8(huge >> (8 * i)));
         QCOMPARE(SevenZipCheck::checkBytes(bytes),
                  QString("Its list of members takes more than 64 MiB: refused"));
+
+        // A packed header is read whole before it is unpacked: one stored in 65 MiB
+        // (unpacking to 100 bytes) is refused before it is read.
+        const QByteArray encoded("\x17"                 // encoded header
+                                 "\x06\x00\x01"         // its packed stream at 0, one of them
+                                 "\x09\xE4\x00\x00\x10" // of 65 MiB
+                                 "\x00"                 // end of the pack information
+                                 "\x07\x0B\x01\x00"     // one block
+                                 "\x01\x01\x00"         // of one coder: copy
+                                 "\x0C\x64",            // unpacking to 100 bytes
+                                 20);
+        const quint64 packed = quint64(65) << 20;
+        QByteArray big(qsizetype(32 + packed), '\0');
+        big.replace(0, 6, QByteArray("7z\xBC\xAF\x27\x1C", 6));
+        big[7] = 4;
+        for (int i = 0; i < 8; ++i) {
+            big[12 + i] = char(quint8(packed >> (8 * i)));
+            big[20 + i] = char(quint8(quint64(encoded.size()) >> (8 * i)));
+        }
+        big += encoded;
+        QCOMPARE(SevenZipCheck::checkBytes(big),
+                 QString("Its list of members takes more than 64 MiB: refused"));
     }
 
     // Names a spreadsheet would run: both "Export…" and Ctrl+C write them as text,

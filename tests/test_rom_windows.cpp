@@ -192,6 +192,25 @@ private slots:
         QCOMPARE(sqlRows("select CRC_32 from PCB where ID = ?", {id}), QStringList{crc32Of(dump)});
     }
 
+    // A file's name is shown as it is: neither read as markup nor as a placeholder
+    // for the count.
+    void theProgressWindowShowsTheNameAsItIs()
+    {
+        const qint64 id = Fixture::board({}, {}, {}, "Rygar");
+        const QString path = m_files->filePath("<b>%1 &amp; %2 <i>x.bin");
+        QVERIFY(writeFile(path, kFF00));
+        QStringList seen;
+        ProgressRun::setObserver([&](QProgressDialog& progress) {
+            const QLabel* label = progress.findChild<QLabel*>();
+            seen << QString::number(label->textFormat()) + " " + label->text();
+        });
+        editBoard(id, [&](PcbDlg& d) { readDump(d, path); });
+        ProgressRun::setObserver({});
+        QVERIFY(!seen.isEmpty());
+        for (const QString& s : seen)
+            QCOMPARE(s, QString::number(Qt::PlainText) + " Reading " + path + "…");
+    }
+
     void aNewBoardGetsWhatWasRead()
     {
         QVERIFY(writeFile(m_files->filePath("ic1.bin"), kFF00));

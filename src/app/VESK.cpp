@@ -4,7 +4,6 @@
 #include "backup/BackupActions.h"
 #include "catalogue/ImportGamesDlg.h"
 #include "db/DateConventions.h"
-#include "db/Defaults.h"
 #include "export/ExportUi.h"
 #include "find/FindDlg.h"
 #include "import/ImportBoardsDlg.h"
@@ -40,8 +39,6 @@ VESK::VESK(QWidget* parent) : QMainWindow(parent)
     client->setFixedSize(Layout::px(kSize));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    seedDefaults();
 }
 
 VESK::~VESK() = default;

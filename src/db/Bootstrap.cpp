@@ -8,6 +8,7 @@
 #include "db/SessionGuard.h"
 #include "db/SqliteHandle.h"
 #include "db/WholeFile.h"
+#include "db/WorkerConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,17 +125,13 @@ bool createDatabaseFile(const QString& path)
 {
     const QString passing = path + ".new." + QString::number(::getpid());
     QFile::remove(passing);
-    const QString connection = "vesk-create";
     bool made = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
-        db.setDatabaseName(passing);
+        WorkerConnection db(passing, WorkerConnection::Access::ReadWrite);
         // Writing the header gives the file its first page.
-        made =
-            db.open() && Session::harden(sqliteHandle(db)) && QSqlQuery(db).exec("PRAGMA user_version = 0");
-        db.close();
+        made = db.isOpen() && QSqlQuery(db.database()).exec("PRAGMA user_version = 0");
+        made = db.close() && made;
     }
-    QSqlDatabase::removeDatabase(connection);
     if (made && QFileInfo(passing).size() > 0)
         made = takeName(passing, path) != Naming::Failed;
     QFile::remove(passing);

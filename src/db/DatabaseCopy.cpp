@@ -1,4 +1,5 @@
 #include "db/DatabaseCopy.h"
+#include "db/Session.h"
 #include "db/SqliteHandle.h"
 
 #include <QDateTime>
@@ -46,7 +47,8 @@ bool copyPages(sqlite3* connection, const QString& to)
 {
     sqlite3* copy = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(to).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr) ==
-              SQLITE_OK;
+                  SQLITE_OK &&
+              Session::harden(copy);
     if (ok) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", connection, "main");
         ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;

@@ -54,11 +54,12 @@ template <typename F> void remove(List<F>& list, int id)
 
 void onUpdate(void*, int, const char* database, const char* table, sqlite3_int64 rowid)
 {
-    // By index: a subscriber may subscribe another while it is told.
+    // By index, each called through a copy of its own: a subscriber may subscribe
+    // another (the list grows and moves) or end its own subscription while it is told.
     auto& list = subscribers().updated.entries;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].second)
-            list[i].second(database, table, rowid);
+        if (const Updated f = list[i].second)
+            f(database, table, rowid);
 }
 
 int strictness(int answer)
@@ -71,9 +72,10 @@ int onAuthorize(void*, int action, const char* table, const char* column, const 
     int answer = SQLITE_OK;
     auto& list = subscribers().authorize.entries;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].second)
+        const Authorize f = list[i].second;
+        if (!f)
             continue;
-        const int a = list[i].second(action, table, column, database);
+        const int a = f(action, table, column, database);
         if (strictness(a) > strictness(answer))
             answer = a;
     }
@@ -84,8 +86,8 @@ int onCommit(void*)
 {
     auto& list = subscribers().committed.entries;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].second)
-            list[i].second();
+        if (const Notice f = list[i].second)
+            f();
     return 0;
 }
 
@@ -100,8 +102,8 @@ bool open(const QString& dataDir, Bootstrap::OpenFailure* failure)
     Bootstrap::prepareSchema(dataDir);
     auto& list = subscribers().replaced.entries;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].second)
-            list[i].second();
+        if (const Notice f = list[i].second)
+            f();
     seedDefaults();
     return true;
 }

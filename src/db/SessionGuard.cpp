@@ -54,15 +54,21 @@ int SessionGuard::busyHandler(void* clock, int attempts)
 {
     if (g_noWait > 0)
         return 0;
-    auto* started = static_cast<QElapsedTimer*>(clock);
-    if (attempts == 0)
-        started->start();
-    if (started->elapsed() >= busyWait) {
+    if (!waitForLock(*static_cast<QElapsedTimer*>(clock), attempts)) {
         SessionGuard::instance().report(SessionGuard::Problem::Busy);
         return 0;
     }
-    QThread::msleep(attempts < 10 ? 2 : 20);
     return 1;
+}
+
+bool SessionGuard::waitForLock(QElapsedTimer& since, int attempts)
+{
+    if (attempts == 0)
+        since.start();
+    if (since.elapsed() >= busyWait)
+        return false;
+    QThread::msleep(attempts < 10 ? 2 : 20);
+    return true;
 }
 
 SessionGuard& SessionGuard::instance()

@@ -16,6 +16,8 @@
 // on another thread than the session's, or while an `Elsewhere` is alive on the
 // session's thread (a copy being checked, the search index, a chosen file), is
 // about another file and never reaches the collection's warnings.
+class QElapsedTimer;
+
 class SessionGuard : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     // The busy handler of the session's connection, for the session layer that owns
     // the connection's hooks.
     static int busyHandler(void* clock, int attempts);
+    // The one wait for another program's lock, the busy handler's and that of work
+    // retrying a step itself (a copy): attempt 0 starts `since`; sleeps a little and
+    // returns true while less than busyWaitMs() has passed, false once it has.
+    static bool waitForLock(QElapsedTimer& since, int attempts);
     // While disarmed (during the checks of start-up, which expect failures on a
     // bad file) nothing is reported.
     static void setArmed(bool armed);

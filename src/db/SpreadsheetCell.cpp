@@ -15,6 +15,11 @@ QString guarded(QStringView text)
     return looksLikeFormula(text) ? u'\'' + text.toString() : text.toString();
 }
 
+QString unguarded(QStringView text)
+{
+    return text.startsWith(u'\'') && looksLikeFormula(text.mid(1)) ? text.mid(1).toString() : text.toString();
+}
+
 bool needsQuotes(QStringView text)
 {
     for (const QChar c : text)

@@ -15,6 +15,9 @@ bool looksLikeFormula(QStringView text);
 // The text with a leading single quote when it looks like a formula, so that it
 // is shown as text; otherwise as it is.
 QString guarded(QStringView text);
+// What guarded() made of a text, as it was: the leading quote taken off a text
+// that looks like a formula after it; any other text as it is.
+QString unguarded(QStringView text);
 
 // Whether a CSV field must be quoted: it holds a quote, a comma, a semicolon (the
 // separator of spreadsheets set to semicolons) or a line break.

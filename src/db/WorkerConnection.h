@@ -11,7 +11,11 @@ struct sqlite3;
 // thread that opens them, so each thread makes its own. Every one is hardened as
 // the session is (Session::harden), waits for another program's write as long as
 // the session does (SessionGuard::busyWaitMs), and is closed and forgotten when
-// the object goes. Its errors never reach the collection's warnings.
+// the object goes. On another thread than the session's its errors never reach the
+// collection's warnings; on the session's thread they stay out only while a
+// SessionGuard::Elsewhere is alive there, so whoever uses one on that thread holds
+// one for as long as it reads or writes (not for the object's life: the search
+// index keeps its connection open beside the collection's).
 class WorkerConnection
 {
 public:

@@ -1,5 +1,6 @@
 #include "import/ImportBoardsDlg.h"
 
+#include "db/DataFolder.h"
 #include "import/core/Mapping.h"
 #include "lists/core/GameChoices.h"
 #include "ui/DropList.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QTableWidget>
 #include <algorithm>
 #include <limits>
@@ -33,7 +33,7 @@ constexpr qint64 kQuickPreviewBytes = 4 * 1024 * 1024;
 
 QString databasePath()
 {
-    return QSqlDatabase::database().databaseName();
+    return DataFolder::database(DataFolder::current());
 }
 
 void fillTable(QTableWidget* table, const QStringList& headings, const std::vector<QStringList>& rows)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QThread>
@@ -115,6 +116,10 @@ Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& wor
 Outcome run(QWidget* parent, const Label& shownLabel, qint64 total, const Work& work)
 {
     QProgressDialog dialog(shownLabel(0), QApplication::translate("ProgressRun", "Cancel"), 0, 0, parent);
+    // A file's name that looks like markup is shown as it is.
+    auto* text = new QLabel(shownLabel(0), &dialog);
+    text->setTextFormat(Qt::PlainText);
+    dialog.setLabel(text);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(Prompt::title());
     // Nothing else may be used while the work runs: the work holds on to what the

@@ -83,10 +83,11 @@ private:
 // Runs `work` under a modal progress window titled like every box of the program,
 // shown once the work takes a moment, with "Cancel". `label` may hold %1 for the
 // count done (in the user's number format); `total` 0 shows a busy bar until the
-// work gives one. Returns when the work ended.
+// work gives one. The label is shown as plain text. Returns when the work ended.
 Outcome run(QWidget* parent, const QString& label, qint64 total, const Work& work);
 // The same with a label made for each count done, for a text that counts
-// (tr("Importing: %Ln row(s)", nullptr, n)).
+// (tr("Importing: %Ln row(s)", nullptr, n)) or one that holds outside text (a file's
+// path), where nothing may be read as a placeholder for the count.
 Outcome run(QWidget* parent, const Label& label, qint64 total, const Work& work);
 
 // --- test seam -------------------------------------------------------------

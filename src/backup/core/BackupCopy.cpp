@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -128,6 +127,7 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
     result.outcome = Backup::Outcome::Written;
     int restarts = 0;
     QElapsedTimer busySince;
+    int busyAttempts = 0;
     qint64 lastDone = 0;
     for (;;) {
         // A test's setting goes before the caller's.
@@ -136,26 +136,22 @@ Backup::CopyResult copyPages(const QString& source, const QString& part, const B
         if (rc == SQLITE_DONE)
             break;
         // Another program's commit holds the file while it syncs, which on a busy disk
-        // takes a while: the copy waits for it as long as a write of the program would,
-        // and gives up only on a lock held longer than that.
-        if (rc == SQLITE_OK)
-            busySince.invalidate();
-        else if (!busySince.isValid())
-            busySince.start();
-        const bool waitedTooLong = busySince.isValid() && busySince.elapsed() > SessionGuard::busyWaitMs();
+        // takes a while: the copy waits for it as a write of the program would, and
+        // gives up only on a lock held longer than that.
         // Worker connections give extended codes (SQLITE_BUSY_RECOVERY is SQLITE_BUSY).
         const int primary = rc & 0xff;
-        if ((rc != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || waitedTooLong) {
+        const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        if ((rc != SQLITE_OK && !busy) || (busy && !SessionGuard::waitForLock(busySince, busyAttempts++))) {
             result = failed(failureOf(rc), QString::fromUtf8(sqlite3_errstr(rc)));
             break;
         }
+        if (!busy)
+            busyAttempts = 0;
         const qint64 total = sqlite3_backup_pagecount(backup);
         const qint64 done = total - sqlite3_backup_remaining(backup);
         if (done < lastDone && ++restarts >= 2 && !held && !options.neverHold)
             hold();
         lastDone = done;
-        if (rc != SQLITE_OK)
-            QThread::msleep(5);
         if (g_stepHook)
             g_stepHook(done);
         if (options.progress && !options.progress(done, total)) {

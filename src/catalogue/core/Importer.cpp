@@ -228,10 +228,14 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
 
     // What is there already. Of two makers of the same name (which only edits that
     // bypass the duplicate check can make) the first is the one games go to.
-    QHash<QString, qint64> makers = existingMakers(session.database());
+    QHash<QString, qint64> makers;
+    QHash<GameKey, qint64> known;
+    QString unread;
+    if (!existingMakers(session.database(), &makers, &unread) ||
+        !existingGames(session.database(), &known, &unread))
+        return fail(tr("The database %1 can't be read: %2").arg(databasePath, unread));
     QSet<GameKey> games;
     {
-        const QHash<GameKey, qint64> known = existingGames(session.database());
         games.reserve(known.size());
         for (auto it = known.constBegin(); it != known.constEnd(); ++it)
             games.insert(it.key());

@@ -14,7 +14,9 @@ namespace Catalogue {
 // A game is its maker (0 for none) and its exact name.
 using GameKey = QPair<qint64, QString>;
 
-QHash<QString, qint64> existingMakers(QSqlDatabase db);
-QHash<GameKey, qint64> existingGames(QSqlDatabase db);
+// False with the database's reason when the lists can't be read: an import that went
+// on with none would make every maker and game a second time.
+bool existingMakers(QSqlDatabase db, QHash<QString, qint64>* makers, QString* error);
+bool existingGames(QSqlDatabase db, QHash<GameKey, qint64>* games, QString* error);
 
 } // namespace Catalogue

@@ -1,6 +1,7 @@
 #include "import/core/Import.h"
 
 #include "db/Encodings.h"
+#include "db/SessionGuard.h"
 #include "db/WorkerConnection.h"
 #include "pcb/core/PictureCodec.h"
 
@@ -26,15 +27,17 @@ constexpr int kProgressStep = 64;
 
 // The import's own connection to VESK.db, with the write lock taken at once so that
 // nothing else writes half-way through; whatever is not committed is rolled back.
-class Session
+// Its failures are the import's to tell, never the collection's warnings, also when
+// the preview uses it on the window's thread.
+class ImportConnection
 {
 public:
-    explicit Session(const QString& databasePath,
-                     WorkerConnection::Access access = WorkerConnection::Access::ReadWrite)
+    explicit ImportConnection(const QString& databasePath,
+                              WorkerConnection::Access access = WorkerConnection::Access::ReadWrite)
         : m_connection(databasePath, access), m_db(m_connection.handle())
     {
     }
-    ~Session()
+    ~ImportConnection()
     {
         if (m_board)
             sqlite3_finalize(m_board);
@@ -110,6 +113,7 @@ public:
     }
 
 private:
+    const SessionGuard::Elsewhere m_elsewhere;
     WorkerConnection m_connection;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_board = nullptr;
@@ -194,7 +198,7 @@ Result importRows(RowSource& source, const Options& options, const QString& data
                   const Progress& progress)
 {
     Result r;
-    Session session(databasePath);
+    ImportConnection session(databasePath);
     auto cannotWrite = [&] {
         r.error = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
         return r;
@@ -366,7 +370,7 @@ Preview preview(const Source& source, const Options& options, QSqlDatabase db, c
 Preview previewFile(const Source& source, const Options& options, const QString& databasePath,
                     const Progress& progress)
 {
-    Session session(databasePath, WorkerConnection::Access::ReadOnly);
+    ImportConnection session(databasePath, WorkerConnection::Access::ReadOnly);
     if (!session.handle()) {
         Preview p;
         p.error = QCoreApplication::translate("BoardImport", "The database %1 can't be read: %2")

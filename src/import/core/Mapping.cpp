@@ -16,6 +16,12 @@ namespace BoardImport {
 namespace {
 
 // Own export's heading of each field, by position in CsvExport::header().
+// What is remembered stays small enough to be read again: a few headings, none
+// longer than a heading names a column.
+constexpr qint64 kMaxRememberedBytes = 256 * 1024;
+constexpr int kMaxRemembered = 1000;
+constexpr int kMaxHeadingChars = 200;
+
 constexpr std::array<int, FieldCount> kExportColumn = {0, 2,  1,  3,  4,  6,  7,  8, 5,
                                                        9, 10, 11, 12, 13, 14, 15, -1};
 
@@ -161,7 +167,7 @@ Remembered loadRemembered(const QString& path)
     Remembered r;
     QFile file(path);
     // A few headings; anything larger is not this file.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 256 * 1024)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRememberedBytes)
         return r;
     const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -181,10 +187,24 @@ bool saveRemembered(const QString& path, const QStringList& headings, const Mapp
     for (int f = 0; f < FieldCount; ++f)
         if (mapping[f] >= 0 && mapping[f] < headings.size())
             r.insert(normalizedHeading(headings[mapping[f]]), f);
+    // Within the limits, the mapped headings before those left out, this file's first.
+    QStringList order;
+    for (const QString& h : headings)
+        order << normalizedHeading(h);
+    for (auto it = r.cbegin(); it != r.cend(); ++it)
+        order << it.key();
     QJsonObject o;
-    for (auto it = r.begin(); it != r.end(); ++it)
-        if (!it.key().isEmpty() && o.size() < 1000)
-            o.insert(it.key(), it.value());
+    qint64 bytes = 16;
+    for (const bool mapped : {true, false})
+        for (const QString& key : std::as_const(order)) {
+            // Counted at its largest: every character written as \uXXXX.
+            const qint64 entry = 6 * qint64(key.size()) + 32;
+            if (key.isEmpty() || key.size() > kMaxHeadingChars || (r.value(key) >= 0) != mapped ||
+                o.contains(key) || o.size() >= kMaxRemembered || bytes + entry > kMaxRememberedBytes)
+                continue;
+            bytes += entry;
+            o.insert(key, r.value(key));
+        }
     return WholeFile::save(path, QJsonDocument(o).toJson(), error);
 }
 

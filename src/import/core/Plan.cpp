@@ -1,5 +1,6 @@
 #include "import/core/Plan.h"
 
+#include "catalogue/core/CatalogueReader.h"
 #include "db/Encodings.h"
 #include "pcb/core/FaultSet.h"
 
@@ -89,8 +90,9 @@ Planner::Planner(QSqlDatabase db, const Options& options, Create create)
 
 bool Planner::load(QString* error)
 {
-    m_names[KindMaker] = Catalogue::existingMakers(m_db);
-    m_games = Catalogue::existingGames(m_db);
+    if (!Catalogue::existingMakers(m_db, &m_names[KindMaker], error) ||
+        !Catalogue::existingGames(m_db, &m_games, error))
+        return false;
     for (auto it = m_games.constBegin(); it != m_games.constEnd(); ++it) {
         auto at = m_names[KindGame].find(it.key().second);
         if (at == m_names[KindGame].end() || at.value() > it.value())
@@ -188,6 +190,14 @@ RowVerdict Planner::plan(const Row& row, BoardValues& b)
             }
         }
     }
+    // Names as long as the catalogue's at most: a name of megabytes is no name, and
+    // every list that shows it would hold it.
+    for (const int f : {Maker, Game, Type, State, Location, Origin, Pinout, Tag})
+        if (row.has[f] && text(f).size() > Catalogue::kMaxTextChars) {
+            m_stored.finish();
+            return skip(tr("%1 longer than %2 characters")
+                            .arg(fieldName(f), QLocale().toString(Catalogue::kMaxTextChars)));
+        }
     if ((row.has[Game] || !b.updateId) && text(Game).isEmpty()) {
         m_stored.finish();
         return skip(tr("no game"));

@@ -1,6 +1,7 @@
 #include "import/core/Rows.h"
 
 #include "db/Encodings.h"
+#include "db/SpreadsheetCell.h"
 #include "export/core/JsonExport.h"
 #include "pcb/core/PictureCodec.h"
 
@@ -26,16 +27,6 @@ QString tr(const char* text)
 }
 
 } // namespace
-
-QString unguarded(const QString& text)
-{
-    if (text.size() >= 2 && text[0] == u'\'') {
-        const QChar c = text[1];
-        if (c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r')
-            return text.mid(1);
-    }
-    return text;
-}
 
 CsvRows::CsvRows(const QString& path, const TextFormat& format, const Mapping& mapping)
     : m_reader(path, format), m_mapping(mapping), m_path(path)
@@ -74,7 +65,7 @@ bool CsvRows::next(Row& row)
             continue;
         }
         row.has.set(f);
-        row.value[f] = c < m_fields.size() ? unguarded(m_fields[c]) : QString();
+        row.value[f] = c < m_fields.size() ? SpreadsheetCell::unguarded(m_fields[c]) : QString();
     }
     return true;
 }

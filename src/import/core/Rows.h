@@ -76,9 +76,6 @@ private:
     QString m_error;
 };
 
-// Takes the export's guard off a text.
-QString unguarded(const QString& text);
-
 // The boards of VESK's JSON export: the file is checked whole when opened (its shape,
 // its log trees, each picture's file in the pictures folder beside it), so that a file
 // that is not VESK's export is refused before anything is written.

@@ -384,6 +384,9 @@ QString checkWith(quint64 fileSize, const ReadAt& readFile)
         if (unpacked > quint64(kMaxHeaderBytes))
             return tr("Its list of members takes more than %1 MiB: refused").arg(kMaxHeaderBytes >> 20);
         const quint64 packedSize = s.packSizes[0];
+        // Read whole into memory: never more than an unpacked list may take.
+        if (packedSize > quint64(kMaxHeaderBytes))
+            return tr("Its list of members takes more than %1 MiB: refused").arg(kMaxHeaderBytes >> 20);
         if (s.packPos > fileSize || packedSize > fileSize || 32 + s.packPos > fileSize - packedSize)
             return unreadable;
         const QByteArray packed = readAt(32 + s.packPos, packedSize);
