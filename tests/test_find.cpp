@@ -16,6 +16,7 @@
 #include "ui/RunModal.h"
 #include "ui/TextField.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,6 +413,78 @@ private slots:
         index.close();
         QVERIFY(FindIndex::makeInStep());
         QCOMPARE(found("z80"), QStringList{"TC-7731"});
+    }
+
+    // find.db is only a cache of VESK.db: one holding anything but the index, or an
+    // index SQLite can't use, is deleted and made anew at the next start or search.
+    void aFindIndexThatIsNotOnlyTheIndexIsMadeAnew_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::newRow("a trigger fired by the stamp")
+            << QByteArray("create table spy (x); create trigger watch after insert on meta begin insert into "
+                          "spy values (1); end");
+        QTest::newRow("a view") << QByteArray("create view v as select 1");
+        QTest::newRow("the index's version changed")
+            << QByteArray("update board_text_config set v = 99 where k = 'version'");
+        QTest::newRow("the index's data gone") << QByteArray("drop table board_text_data");
+        QTest::newRow("a part of the index a view")
+            << QByteArray("drop table board_text_docsize; create view board_text_docsize as select 1 as id, "
+                          "x'' as sz");
+        QTest::newRow("the index's segments overwritten")
+            << QByteArray("update board_text_data set block = randomblob(length(block)) where id > 10");
+    }
+    void aFindIndexThatIsNotOnlyTheIndexIsMadeAnew()
+    {
+        QFETCH(QByteArray, sql);
+        FindIndex::finish();
+        Bootstrap::closeDatabase();
+        const QString index = m_db->dataDir() + "/find.db";
+        QVERIFY(behindTheBack(index, {QString::fromUtf8(sql)}));
+        const int before = FindIndex::rebuildCount();
+        bool reached = false;
+        runStartup("/opt/vesk/VESK", [&reached](VESK& window) {
+            reached = window.isVisible();
+            window.close();
+        });
+        QVERIFY(reached);
+        QVERIFY(Bootstrap::openDatabase(m_db->dataDir()));
+        QString error;
+        QCOMPARE(found("z80", &error), QStringList{"TC-7731"});
+        QCOMPARE(error, QString());
+        QCOMPARE(found("galaga", &error), QStringList{"GA-01"});
+        QVERIFY(FindIndex::rebuildCount() > before);
+        FindIndex::close();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(index).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db,
+                           "select count(*) from sqlite_master where type in ('trigger', 'view') or name = "
+                           "'spy'",
+                           -1, &q, nullptr);
+        QCOMPARE(sqlite3_step(q), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(q, 0), 0);
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+    }
+
+    // Only when find.db can't be made anew does the window say so, naming that file.
+    void anIndexThatCantBeMadeIsNamed()
+    {
+        FindIndex::close();
+        const QString index = m_db->dataDir() + "/find.db";
+        QVERIFY(QFile::remove(index));
+        QVERIFY(QDir().mkpath(index + "/kept"));
+        FindDlg dlg;
+        dlg.ES_Find->setText("z80");
+        const QString text = dlg.L_Count->text();
+        QVERIFY2(text.startsWith("The search index " + index + " can't be made: "), qPrintable(text));
+        QVERIFY2(text.endsWith(". The collection itself is not affected."), qPrintable(text));
+        QVERIFY(!text.contains("damaged") && !text.contains("malformed"));
+        QVERIFY(QDir().rmpath(index + "/kept"));
+        dlg.ES_Find->setText("z8");
+        dlg.ES_Find->setText("z80");
+        QCOMPARE(dlg.L_Count->text(), QString("1 board found"));
     }
 
     void hostileSearchTexts()

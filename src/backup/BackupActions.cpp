@@ -71,14 +71,30 @@ QString stageFailure(const Backup::CopyResult& r, const QString& chosen)
                    "%1 is not a VESK collection: it is not a database (%2). Nothing was changed.")
             .arg(chosen, r.detail);
     case Backup::Failure::Check:
-        if (r.copy.readable && r.copy.sound)
+        if (r.copy.readable && r.copy.sound && r.detail.isEmpty())
             return BackupActions::tr("%1 is not a VESK collection. Nothing was changed.").arg(chosen);
+        if (r.copy.readable && r.copy.sound)
+            return BackupActions::tr("%1 is not a VESK collection: %2. Nothing was changed.")
+                .arg(chosen, r.detail);
         return BackupActions::tr("%1 is damaged (%2). Nothing was changed.").arg(chosen, r.detail);
     default:
         return BackupActions::tr("%1 could not be copied into VESK's data folder (%2). Nothing was changed.")
             .arg(chosen,
                  r.failure == Backup::Failure::Full ? BackupActions::tr("the disk is full") : r.detail);
     }
+}
+
+// What the restored collection will not hold of the chosen file, a few names.
+QString leftOutText(const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return {};
+    constexpr int kNamed = 8;
+    QStringList named = leftOut.mid(0, kNamed);
+    if (leftOut.size() > kNamed)
+        named << BackupActions::tr("%n more", nullptr, int(leftOut.size() - kNamed));
+    return "\n\n" + BackupActions::tr("The copy also holds what VESK does not make; it is left out: %1.")
+                        .arg(named.join(", "));
 }
 
 // A copy under the program's progress window. Once every page is copied, the check
@@ -173,7 +189,8 @@ void BackupActions::restore(QMainWindow* window)
                            .arg(boardCount(currentBoards()), QDir::toNativeSeparators(chosen),
                                 boardCount(staged.copy.boards),
                                 RestoreDlg::dateText(QFileInfo(chosen).lastModified()),
-                                QDir::toNativeSeparators(autoDir)))) {
+                                QDir::toNativeSeparators(autoDir)) +
+                       leftOutText(staged.leftOut))) {
         Restore::discard(dataDir);
         return;
     }

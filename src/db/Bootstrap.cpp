@@ -81,6 +81,12 @@ bool upgradePending(const QString& dataDir)
     return generateScripts().upgrade != readText(DataFolder::upgradeScript(dataDir));
 }
 
+qint64 storedVersion(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return q.exec("PRAGMA user_version") && q.next() ? q.value(0).toLongLong() : 0;
+}
+
 bool firstRowIs(QSqlDatabase db, const QString& statement, const QString& expected)
 {
     QSqlQuery q(db);
@@ -188,6 +194,12 @@ QString OpenFailure::shown() const
     case Refusal::Damaged:
         why = QCoreApplication::translate("Bootstrap", "The file is damaged.");
         break;
+    case Refusal::Version:
+        why = QCoreApplication::translate(
+                  "Bootstrap", "Its stored version %1 is not one VESK writes: the file was written "
+                               "by another program. Nothing was changed.")
+                  .arg(version);
+        break;
     case Refusal::ReadOnly:
         break;
     }
@@ -285,6 +297,17 @@ bool openDatabase(const QString& dataDir, OpenFailure* failure)
         SessionGuard::setArmed(true);
         return refuse(failure, Refusal::Damaged, path);
     }
+    // The upgrade raises the stored version by one: a version VESK never wrote is
+    // neither raised nor trusted.
+    const qint64 version = storedVersion(QSqlDatabase::database());
+    if (version < 0 || version > kHighestSchemaVersion) {
+        closeDatabase();
+        SessionGuard::setArmed(true);
+        refuse(failure, Refusal::Version, path);
+        if (failure)
+            failure->version = version;
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::database();
     // The collection is this one file, so that a copy or a sync of VESK.db holds
     // every change, also on network file systems. A file left in write-ahead
@@ -316,7 +339,9 @@ void prepareSchema(const QString& dataDir)
     if (scripts.upgrade != readText(DataFolder::upgradeScript(dataDir))) {
         copyDatabase(db, DataFolder::startupCopy(dataDir, version));
         runScript(scripts.upgrade, db);
-        QSqlQuery(db).exec(QString::asprintf("PRAGMA user_version = %i", version.toInt() + 1));
+        // Opening refused every version that one more would carry past the ceiling.
+        const qint64 next = qBound<qint64>(0, version.toLongLong() + 1, kHighestSchemaVersion + 1);
+        QSqlQuery(db).exec(QString("PRAGMA user_version = %1").arg(next));
     }
     if (scripts.index != readText(DataFolder::indexScript(dataDir)))
         runScript(scripts.index, db);

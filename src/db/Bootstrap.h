@@ -13,11 +13,12 @@ inline constexpr char kOpenFailure[] = "Can't create or open database file\n";
 QString readOnlyFailure(const QString& databasePath);
 
 // Why VESK.db cannot be used.
-enum class Refusal { FolderNotMade, NotCreated, Unreadable, NotADatabase, Empty, Damaged, ReadOnly };
+enum class Refusal { FolderNotMade, NotCreated, Unreadable, NotADatabase, Empty, Damaged, ReadOnly, Version };
 struct OpenFailure
 {
     Refusal reason = Refusal::NotCreated;
     QString databasePath;
+    qint64 version = 0; // the stored version of a file refused for it
     // What goes to standard output: kOpenFailure, or readOnlyFailure() for a file
     // that may not be written.
     QString printed() const;

@@ -113,6 +113,11 @@ QString staged(const QString& dataDir)
     return dataDir + "/" + kStagedFile;
 }
 
+QString stagedChosen(const QString& dataDir)
+{
+    return staged(dataDir) + ".chosen";
+}
+
 QString changedNote(const QString& dataDir)
 {
     return automaticCopies(dataDir) + "/.changed";

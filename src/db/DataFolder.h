@@ -45,6 +45,8 @@ QString newCatalogue(const QString& dataDir);
 QString importColumns(const QString& dataDir);
 // A chosen copy, copied beside VESK.db and checked there before it replaces it.
 QString staged(const QString& dataDir);
+// The chosen file as copied, read for the staged collection and then removed.
+QString stagedChosen(const QString& dataDir);
 // The automatic copies' notes: that the collection changed since the last copy,
 // and what VESK.db's files were like when it was taken.
 QString changedNote(const QString& dataDir);

@@ -69,21 +69,32 @@ SchemaScripts generateScripts(const std::vector<TableDef>& tables)
         s.dropTable += "drop table " + t.name + ";\n";
         s.index += "\n";
         s.dropIndex += "\n";
-        bool first = true;
         for (const ColumnDef& c : t.columns) {
-            if (first)
-                s.upgrade += "create table " + t.name + " ( " + columnText(c) + " );\n";
-            else
-                s.upgrade += "alter table " + t.name + " add " + columnText(c) + ";\n";
-            first = false;
+            s.upgrade += upgradeStatement(t, c) + ";\n";
             if (c.indexed) {
-                const QString k = indexKey(t.name, c.name);
-                s.index += "create index IDX_" + k + " on " + t.name + "(" + c.name + ");\n";
-                s.dropIndex += "drop index IDX_" + k + ";\n";
+                s.index += indexStatement(t, c) + ";\n";
+                s.dropIndex += "drop index " + indexName(t, c) + ";\n";
             }
         }
     }
     return s;
+}
+
+QString upgradeStatement(const TableDef& table, const ColumnDef& column)
+{
+    if (&column == &table.columns.front())
+        return "create table " + table.name + " ( " + columnText(column) + " )";
+    return "alter table " + table.name + " add " + columnText(column);
+}
+
+QString indexName(const TableDef& table, const ColumnDef& column)
+{
+    return "IDX_" + indexKey(table.name, column.name);
+}
+
+QString indexStatement(const TableDef& table, const ColumnDef& column)
+{
+    return "create index " + indexName(table, column) + " on " + table.name + "(" + column.name + ")";
 }
 
 std::vector<SavedScript> savedScripts(const SchemaScripts& s)

@@ -1,5 +1,5 @@
 #include "find/FindDlg.h"
-
+#include "db/DataFolder.h"
 #include "find/FindModel.h"
 #include "find/FindRebuild.h"
 #include "find/core/FindIndex.h"
@@ -11,6 +11,7 @@
 #include "ui/TextField.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -217,7 +218,9 @@ void FindDlg::showCount(const QString& error)
             tr("The search index is being made anew (%1 %): the boards are listed when it is done.")
                 .arg(percent));
     } else if (!error.isEmpty())
-        L_Count->setText(tr("The search index can't be used: %1").arg(error));
+        L_Count->setText(
+            tr("The search index %1 can't be made: %2. The collection itself is not affected.")
+                .arg(QDir::toNativeSeparators(DataFolder::searchIndex(DataFolder::current())), error));
     else if (ES_Find->text().trimmed().isEmpty())
         L_Count->setText(tr("Type one or more words: the boards holding all of them are listed."));
     else if (n == 0)

@@ -268,7 +268,7 @@ CopyResult copyDatabase(const QString& source, const QString& target, const Copy
         if (!db.ok() || db.value("PRAGMA journal_mode=DELETE").compare("delete", Qt::CaseInsensitive) != 0)
             result = failed(Failure::Write, db.error());
     }
-    if (result.outcome == Outcome::Written) {
+    if (result.outcome == Outcome::Written && options.check != Check::Nothing) {
         result.copy = inspect(part);
         const bool passes =
             options.check == Check::AllTables ? result.copy.complete() : result.copy.isCollection();

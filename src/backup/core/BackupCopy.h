@@ -38,8 +38,9 @@ qint64 boardsIn(const QString& path);
 enum class Outcome { Written, Cancelled, Failed };
 enum class Failure { None, Source, Check, Write, Full };
 // Which copies pass: every copy must be sound; a copy of the collection in use
-// must also hold all eleven tables, a copy chosen for a restore may be older.
-enum class Check { AllTables, Collection };
+// must also hold all eleven tables, a copy chosen for a restore may be older. A
+// copy of a chosen file is only read, by the restore's rebuild, which checks it.
+enum class Check { AllTables, Collection, Nothing };
 
 struct CopyOptions
 {
@@ -62,6 +63,9 @@ struct CopyResult
     QString detail;   // SQLite's or the system's words for a failure
     Inspection copy;  // what the check found in the copy
     qint64 bytes = 0; // size of the written file
+    // A restore's staged collection: what the chosen file held that VESK does not
+    // make, and was left out.
+    QStringList leftOut;
 };
 
 // Copies the database at `source` into `target`: page by page from one snapshot

@@ -1,6 +1,7 @@
 #include "backup/core/Restore.h"
 
 #include "backup/core/AutoBackup.h"
+#include "backup/core/Rebuild.h"
 #include "db/DataFolder.h"
 #include "db/WholeFile.h"
 
@@ -55,14 +56,60 @@ Backup::CopyResult stage(const QString& chosen, const QString& dataDir, const Ba
                                                       QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& part : parts)
         QFile::remove(dataDir + "/" + part);
-    Backup::CopyOptions staged = options;
-    staged.check = Backup::Check::Collection;
-    return Backup::copyDatabase(chosen, stagedPath(dataDir), staged);
+    // The chosen file is copied as it is, then only its rows are taken into a new
+    // collection of VESK's own schema: that one is staged.
+    const QString copied = DataFolder::stagedChosen(dataDir);
+    Backup::CopyOptions raw = options;
+    raw.check = Backup::Check::Nothing;
+    Backup::CopyResult result = Backup::copyDatabase(chosen, copied, raw);
+    if (result.outcome != Backup::Outcome::Written)
+        return result;
+    const Rebuild::Result rebuilt =
+        Rebuild::fromCopy(copied, stagedPath(dataDir), [&options](qint64 done, qint64) {
+            return !options.progress || options.progress(done, 0);
+        });
+    DataFolder::removeDatabase(copied);
+    result = {};
+    switch (rebuilt.outcome) {
+    case Rebuild::Outcome::Rebuilt:
+        break;
+    case Rebuild::Outcome::Cancelled:
+        result.outcome = Backup::Outcome::Cancelled;
+        return result;
+    case Rebuild::Outcome::NotACollection:
+    case Rebuild::Outcome::Damaged:
+        result.outcome = Backup::Outcome::Failed;
+        result.failure = Backup::Failure::Check;
+        result.detail = rebuilt.detail;
+        result.copy.readable = true;
+        result.copy.sound = rebuilt.outcome == Rebuild::Outcome::NotACollection;
+        result.copy.problem = rebuilt.detail;
+        return result;
+    case Rebuild::Outcome::Failed:
+        result.outcome = Backup::Outcome::Failed;
+        result.failure = Backup::Failure::Write;
+        result.detail = rebuilt.detail;
+        return result;
+    }
+    // The new file is checked as every copy: sound, and a collection.
+    result.copy = Backup::inspect(stagedPath(dataDir));
+    result.leftOut = rebuilt.leftOut;
+    result.bytes = QFileInfo(stagedPath(dataDir)).size();
+    if (!result.copy.isCollection()) {
+        discard(dataDir);
+        result.outcome = Backup::Outcome::Failed;
+        result.failure = Backup::Failure::Check;
+        result.detail = result.copy.problem;
+        return result;
+    }
+    result.outcome = Backup::Outcome::Written;
+    return result;
 }
 
 void discard(const QString& dataDir)
 {
-    QFile::remove(stagedPath(dataDir));
+    DataFolder::removeDatabase(stagedPath(dataDir));
+    DataFolder::removeDatabase(DataFolder::stagedChosen(dataDir));
 }
 
 Outcome replace(const QString& dataDir, bool upgradeDue, QString* detail)

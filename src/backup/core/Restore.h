@@ -13,8 +13,10 @@ namespace Restore {
 
 QString stagedPath(const QString& dataDir);
 
-// Copies `chosen` into the staged file and checks it; usable when it is a sound
-// collection. A refused file leaves nothing behind.
+// Copies `chosen` beside VESK.db and makes the staged file from it anew
+// (Rebuild): VESK's own schema with the rows of its tables, nothing else of the
+// chosen file. Usable when that is a sound collection; what was left out is in
+// the result's leftOut. A refused file leaves nothing behind.
 Backup::CopyResult stage(const QString& chosen, const QString& dataDir,
                          const Backup::CopyOptions& options = {});
 void discard(const QString& dataDir);

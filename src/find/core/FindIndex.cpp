@@ -281,9 +281,51 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-// Opens find.db beside the session's database, attaches that database and watches
-// the session's writes; when the stored stamp is not that of the database's files,
-// rebuilds.
+// The objects of a find.db's schema, each as its type, name, table and text.
+bool schemaObjects(QSqlDatabase db, QSet<QString>& objects, QString& error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec("select type, name, tbl_name, coalesce(sql, '') from main.sqlite_schema")) {
+        error = reason(q.lastError());
+        return false;
+    }
+    while (q.next())
+        objects << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString()}
+                       .join(QChar(0));
+    return true;
+}
+
+// The schema the index makes for itself, as made once in memory.
+const QSet<QString>& ownSchema()
+{
+    static const QSet<QString> own = [] {
+        QSet<QString> objects;
+        WorkerConnection memory(":memory:", WorkerConnection::Access::ReadWrite);
+        QString error;
+        if (memory.isOpen() && FindDocuments::prepare(memory.database(), error))
+            schemaObjects(memory.database(), objects, error);
+        return objects;
+    }();
+    return own;
+}
+
+// A find.db is only ever VESK's own: anything else in its schema (a trigger, a view,
+// another table or index, another definition) could run when the index writes.
+bool checkSchema(QSqlDatabase index, QString& error)
+{
+    QSet<QString> objects;
+    if (!schemaObjects(index, objects, error))
+        return false;
+    if (objects.isEmpty() || objects == ownSchema())
+        return true;
+    error = QCoreApplication::translate("FindIndex", "it holds what the search index does not make");
+    return false;
+}
+
+// Opens find.db beside the session's database, checks that it holds nothing but the
+// index, attaches that database and reads the stored stamp.
 bool openIndex(const QString& indexPath, const QString& databasePath, QString& error)
 {
     const SessionGuard::Elsewhere elsewhere;
@@ -294,6 +336,8 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
         return false;
     }
     QSqlDatabase index = connection->database();
+    if (!checkSchema(index, error))
+        return false;
     for (const char* pragma :
          {"PRAGMA synchronous=NORMAL", "PRAGMA temp_store=MEMORY", "PRAGMA cache_size=-32768"})
         QSqlQuery(index).exec(pragma);
@@ -325,22 +369,13 @@ bool openIndex(const QString& indexPath, const QString& databasePath, QString& e
     return true;
 }
 
-bool openFor(QSqlDatabase db, QString* error)
+// Opens the index and makes it in step with the session's database: rebuilt when
+// its stamp differs.
+bool openAndStep(QSqlDatabase db, const QString& indexPath, const QString& path, QString& why)
 {
     IndexState& s = state();
-    FindIndex::close();
-    FindIndex::followSession();
-    const QString dataDir = DataFolder::current();
-    const QString path = DataFolder::database(dataDir);
-    const QString indexPath = DataFolder::searchIndex(dataDir);
-    QString why;
-    if (!openIndex(indexPath, path, why)) {
-        // The index holds nothing that VESK.db does not: a damaged one is made anew.
-        FindIndex::close();
-        DataFolder::removeDatabase(indexPath);
-        if (!openIndex(indexPath, path, why))
-            return fail(error, why);
-    }
+    if (!openIndex(indexPath, path, why))
+        return false;
     FindDocuments::forgetColumns();
     s.databasePath = path;
     s.indexPath = indexPath;
@@ -352,9 +387,32 @@ bool openFor(QSqlDatabase db, QString* error)
     // here on is seen by the next search.
     s.dataVersion = dataVersion(db);
     const QString stamp = stampNow();
-    if (stamp != s.stamp && !requestRebuild(stamp, error))
-        return fail(error, error ? *error : QString());
-    return true;
+    return stamp == s.stamp || requestRebuild(stamp, &why);
+}
+
+// find.db holds nothing that VESK.db does not: whatever went wrong with it, it is
+// deleted and made anew from VESK.db, once. Only when that fails is the error told.
+bool remake(QSqlDatabase db, QString* error)
+{
+    FindIndex::close();
+    const QString dataDir = DataFolder::current();
+    const QString indexPath = DataFolder::searchIndex(dataDir);
+    DataFolder::removeDatabase(indexPath);
+    QString why;
+    if (openAndStep(db, indexPath, DataFolder::database(dataDir), why))
+        return true;
+    return fail(error, why);
+}
+
+bool openFor(QSqlDatabase db, QString* error)
+{
+    FindIndex::close();
+    FindIndex::followSession();
+    const QString dataDir = DataFolder::current();
+    QString why;
+    if (openAndStep(db, DataFolder::searchIndex(dataDir), DataFolder::database(dataDir), why))
+        return true;
+    return remake(db, error);
 }
 
 bool ensureOpen(QString* error)
@@ -392,9 +450,9 @@ bool sync(QString* error)
     s.dataVersion = dataVersion(session());
     if (s.dataVersion != version)
         s.pendingAll = true;
-    if (s.pendingAll)
-        return requestRebuild(stamp, error);
-    return applyPending(stamp, error);
+    if (s.pendingAll ? requestRebuild(stamp, nullptr) : applyPending(stamp, nullptr))
+        return true;
+    return remake(session(), error);
 }
 
 // The highest row key of each table: a row added is seen even by a writer that put
@@ -514,17 +572,34 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
     if (expression.isEmpty() || !sync(error) || state().due)
         return ids;
     const SessionGuard::Elsewhere elsewhere;
-    QSqlQuery q(indexDb());
-    q.setForwardOnly(true);
-    q.prepare("select rowid from main.board_text where board_text match ?");
-    q.addBindValue(expression);
-    if (!q.exec()) {
-        if (error)
-            *error = reason(q.lastError());
-        return ids;
+    // A damaged index fails here (or half-way through its rows): made anew once.
+    const auto match = [&ids, &expression](QString& why) {
+        ids.clear();
+        QSqlQuery q(indexDb());
+        q.setForwardOnly(true);
+        q.prepare("select rowid from main.board_text where board_text match ?");
+        q.addBindValue(expression);
+        bool ok = q.exec();
+        while (ok && q.next())
+            ids.push_back(q.value(0).toLongLong());
+        ok = ok && !q.lastError().isValid();
+        if (!ok)
+            why = reason(q.lastError());
+        return ok;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString why;
+        if (match(why))
+            break;
+        if (attempt == 1 || !remake(session(), error)) {
+            if (attempt == 1 && error)
+                *error = why;
+            return {};
+        }
+        // Made anew in the background: the boards are listed once it is done.
+        if (state().due)
+            return {};
     }
-    while (q.next())
-        ids.push_back(q.value(0).toLongLong());
     if (first && count > 0)
         *first =
             found(std::vector<qint64>(ids.begin(), ids.begin() + std::min<size_t>(ids.size(), count)), words);
@@ -575,7 +650,7 @@ bool rebuild(QString* error)
         return false;
     IndexState& s = state();
     s.dataVersion = dataVersion(session());
-    return rebuildWith(stampNow(), error);
+    return rebuildWith(stampNow(), nullptr) || remake(session(), error);
 }
 
 int rebuildCount()
