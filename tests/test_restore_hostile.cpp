@@ -50,16 +50,34 @@ QString copyWith(const TestDatabase& tdb, const QString& tag, int boards)
     return path;
 }
 
-// The same collection in a file whose texts are UTF-16.
+// The same collection in a file whose texts are UTF-16, its rows copied value by value.
 QString utf16Copy(const TestDatabase& tdb, const QString& source)
 {
     const QString path = tdb.home() + "/utf16.db";
     const SchemaScripts scripts = generateScripts();
-    QByteArray sql = "PRAGMA encoding = 'UTF-16le';" + scripts.upgrade.toUtf8() + scripts.index.toUtf8() +
-                     "attach '" + QFile::encodeName(source) + "' as src;";
-    for (const TableDef& t : schemaDefinition())
-        sql += "insert into main." + t.name.toUtf8() + " select * from src." + t.name.toUtf8() + ";";
-    runSql(path, sql);
+    runSql(path, "PRAGMA encoding = 'UTF-16le';" + scripts.upgrade.toUtf8() + scripts.index.toUtf8());
+    sqlite3 *from = nullptr, *to = nullptr;
+    sqlite3_open(QFile::encodeName(source).constData(), &from);
+    sqlite3_open(QFile::encodeName(path).constData(), &to);
+    sqlite3_exec(to, "begin", nullptr, nullptr, nullptr);
+    for (const TableDef& t : schemaDefinition()) {
+        sqlite3_stmt *read = nullptr, *write = nullptr;
+        sqlite3_prepare_v2(from, ("select * from " + t.name).toUtf8().constData(), -1, &read, nullptr);
+        const QString marks = QStringList(int(t.columns.size()), "?").join(",");
+        sqlite3_prepare_v2(to, ("insert into " + t.name + " values (" + marks + ")").toUtf8().constData(), -1,
+                           &write, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            for (int i = 0; i < int(t.columns.size()); ++i)
+                sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+        sqlite3_finalize(read);
+        sqlite3_finalize(write);
+    }
+    sqlite3_exec(to, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(from);
+    sqlite3_close(to);
     return path;
 }
 
@@ -146,9 +164,10 @@ private slots:
         TestDatabase tdb;
         const QStringList own = objects();
         QString path = copyWith(tdb, "copy", 5);
-        if (sql.isEmpty())
+        if (sql.isEmpty()) {
             path = utf16Copy(tdb, path);
-        else
+            QCOMPARE(Backup::inspect(path).boards, 5);
+        } else
             runSql(path, sql);
         copyWith(tdb, "current", 3);
         VESK window;
@@ -156,15 +175,16 @@ private slots:
         QVERIFY(FindIndex::makeInStep());
         restoreOther(window, path);
 
+        // The file chooser's title, the question, the outcome.
         const QStringList shown = Prompt::shownTexts();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown[1].startsWith("The collection was restored from " + path + ": 5 boards."),
-                 qPrintable(shown[1]));
+        QVERIFY2(shown.size() == 3, qPrintable(shown.join("\n--\n")));
+        QVERIFY2(shown[2].startsWith("The collection was restored from " + path + ": 5 boards."),
+                 qPrintable(shown[2]));
         if (leftOut.isEmpty())
-            QVERIFY2(!shown[0].contains("left out"), qPrintable(shown[0]));
+            QVERIFY2(!shown[1].contains("left out"), qPrintable(shown[1]));
         else
-            QVERIFY2(shown[0].contains("VESK does not make; it is left out: " + leftOut + "."),
-                     qPrintable(shown[0]));
+            QVERIFY2(shown[1].endsWith("VESK does not make; it is left out: " + leftOut + "."),
+                     qPrintable(shown[1]));
         // Nothing of the copy's schema but VESK's own, in UTF-8.
         QCOMPARE(objects(), own);
         QCOMPARE(sqlValue("PRAGMA encoding").toString(), QString("UTF-8"));

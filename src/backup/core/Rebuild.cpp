@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kShownName = 80;
 constexpr int kRowsPerReport = 256;
+// No text or blob of a collection comes near this (pictures are stored as JPEGs
+// of at most 1024 x 768); no expression of the file's schema may build a longer one.
+constexpr int kLongestValue = 256 * 1024 * 1024;
 
 QString tr(const char* text)
 {
@@ -89,6 +92,8 @@ Rebuild::Result readFailure(sqlite3* db, int rc)
     const QString why = QString::fromUtf8(sqlite3_errmsg(db));
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         return outcome(Rebuild::Outcome::Damaged, why);
+    if (primary == SQLITE_TOOBIG)
+        return outcome(Rebuild::Outcome::NotACollection, tr("it holds a value longer than any collection's"));
     return outcome(Rebuild::Outcome::Failed, why);
 }
 
@@ -139,6 +144,20 @@ Result fromCopy(const QString& source, const QString& target,
     if (version < 0 || version > kHighestSchemaVersion)
         return outcome(Outcome::NotACollection,
                        tr("its stored version %1 is not one VESK writes").arg(version));
+
+    // Every page is checked before a row is trusted: damage can read as rows. The
+    // file's CHECK expressions are not run; what expressions its indexes have are
+    // without subqueries, and none may build a value longer than a collection holds.
+    sqlite3_limit(src, SQLITE_LIMIT_LENGTH, kLongestValue);
+    {
+        exec(src, "PRAGMA ignore_check_constraints = 1");
+        Statement check(src, "PRAGMA main.integrity_check(1)");
+        const int rc = check.step();
+        if (rc != SQLITE_ROW)
+            return readFailure(src, rc);
+        if (check.text(0) != "ok")
+            return outcome(Outcome::Damaged, check.text(0));
+    }
 
     Result result;
     std::vector<Found> found;
