@@ -91,9 +91,12 @@ void restoreOther(VESK& window, const QString& path)
     window.menuAction("Restore from backup…")->trigger();
 }
 
+// The collection's schema as SQLite holds it: every object with its text.
 QStringList objects()
 {
-    return sqlRows("select type || ' ' || name from sqlite_master order by type, name");
+    return sqlRows(
+        "select type || ' ' || name || ': ' || coalesce(sql, '') from sqlite_master order by type, "
+        "name");
 }
 
 QStringList tagsFound(const QString& typed, QString* error)
@@ -180,11 +183,6 @@ private slots:
         QVERIFY2(shown.size() == 3, qPrintable(shown.join("\n--\n")));
         QVERIFY2(shown[2].startsWith("The collection was restored from " + path + ": 5 boards."),
                  qPrintable(shown[2]));
-        if (leftOut.isEmpty())
-            QVERIFY2(!shown[1].contains("left out"), qPrintable(shown[1]));
-        else
-            QVERIFY2(shown[1].endsWith("VESK does not make; it is left out: " + leftOut + "."),
-                     qPrintable(shown[1]));
         // Nothing of the copy's schema but VESK's own, in UTF-8.
         QCOMPARE(objects(), own);
         QCOMPARE(sqlValue("PRAGMA encoding").toString(), QString("UTF-8"));
@@ -220,6 +218,12 @@ private slots:
             w.close();
         });
         QVERIFY(reached);
+        // The question said what would be left out.
+        if (leftOut.isEmpty())
+            QVERIFY2(!shown[1].contains("left out"), qPrintable(shown[1]));
+        else
+            QVERIFY2(shown[1].endsWith("VESK does not make; it is left out: " + leftOut + "."),
+                     qPrintable(shown[1]));
     }
 
     void filesNoCollectionIsMadeFromAreRefused_data()

@@ -56,6 +56,7 @@ Backup::CopyResult stage(const QString& chosen, const QString& dataDir, const Ba
                                                       QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& part : parts)
         QFile::remove(dataDir + "/" + part);
+    DataFolder::removeDatabase(DataFolder::stagedChosen(dataDir));
     // The chosen file is copied as it is, then only its rows are taken into a new
     // collection of VESK's own schema: that one is staged.
     const QString copied = DataFolder::stagedChosen(dataDir);
