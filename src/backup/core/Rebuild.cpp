@@ -234,8 +234,9 @@ Result fromCopy(const QString& source, const QString& target,
         const auto dstFailure = [dst] {
             return outcome(Outcome::Failed, QString::fromUtf8(sqlite3_errmsg(dst)));
         };
-        // Until it is complete the new file needs no journal on disk and no syncing.
-        exec(dst, "PRAGMA journal_mode=MEMORY");
+        // Until it is complete the new file needs no journal and no syncing: a failed
+        // or killed rebuild leaves only a part file, which is removed.
+        to.dropJournal();
         exec(dst, "PRAGMA synchronous=OFF");
         if (!exec(dst, QString("PRAGMA user_version = %1").arg(version)) || !exec(dst, "BEGIN"))
             return failWith(dstFailure());
