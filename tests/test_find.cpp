@@ -444,6 +444,7 @@ private slots:
         bool reached = false;
         runStartup("/opt/vesk/VESK", [&reached](VESK& window) {
             reached = window.isVisible();
+            QTRY_VERIFY(!FindIndex::rebuilding());
             window.close();
         });
         QVERIFY(reached);

@@ -215,6 +215,7 @@ private slots:
         bool reached = false;
         runStartup("/opt/vesk/VESK", [&reached](VESK& w) {
             reached = w.isVisible();
+            QTRY_VERIFY(!FindIndex::rebuilding());
             w.close();
         });
         QVERIFY(reached);
