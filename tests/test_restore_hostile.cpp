@@ -3,6 +3,7 @@
 // the copy is refused and the collection stays as it was. Either way VESK goes on,
 // also at its next start.
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "app/VESK.h"
 #include "backup/RestoreDlg.h"
 #include "backup/core/BackupCopy.h"
@@ -117,6 +118,9 @@ class TestRestoreHostile : public QObject
 {
     Q_OBJECT
 private slots:
+    // Counts read as the program shows them, with its English plural forms.
+    void initTestCase() { QVERIFY(Translations::install()); }
+
     void onlyVESKsOwnSchemaIsRestored_data()
     {
         QTest::addColumn<QByteArray>("sql");

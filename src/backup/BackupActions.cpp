@@ -92,7 +92,7 @@ QString leftOutText(const QStringList& leftOut)
     constexpr int kNamed = 8;
     QStringList named = leftOut.mid(0, kNamed);
     if (leftOut.size() > kNamed)
-        named << BackupActions::tr("%n more", nullptr, int(leftOut.size() - kNamed));
+        named << BackupActions::tr("%n other(s)", nullptr, int(leftOut.size() - kNamed));
     return "\n\n" + BackupActions::tr("The copy also holds what VESK does not make; it is left out: %1.")
                         .arg(named.join(", "));
 }
