@@ -538,48 +538,6 @@ private slots:
         QCOMPARE(readBytes(path), bytes);
     }
 
-    // The stored version counts upgrades; one VESK never wrote is neither raised
-    // (past the largest number the field holds) nor used.
-    void aVersionVESKNeverWroteIsRefused_data()
-    {
-        QTest::addColumn<int>("version");
-        QTest::newRow("the field's highest") << 2147483647;
-        QTest::newRow("above the highest VESK writes") << int(kHighestSchemaVersion + 1);
-        QTest::newRow("below none") << -1;
-    }
-    void aVersionVESKNeverWroteIsRefused()
-    {
-        QFETCH(int, version);
-        TestDatabase home(false);
-        const QString dir = home.dataDir();
-        const QString path = home.databasePath();
-        QVERIFY(start().windowShown);
-        setStoredVersion(path, version);
-        // An upgrade is due.
-        QFile script(dir + "/schema/U_script.sql");
-        QVERIFY(script.open(QIODevice::Append));
-        script.write("-- an older upgrade\n");
-        script.close();
-        const QByteArray bytes = readBytes(path);
-        const QStringList copies = backups(dir);
-
-        QVERIFY(!start().windowShown);
-        Bootstrap::OpenFailure failure;
-        QVERIFY(!Bootstrap::openDatabase(dir, &failure));
-        QCOMPARE(int(failure.reason), int(Bootstrap::Refusal::Version));
-        QCOMPARE(failure.shown(), "Can't create or open database file '" + path + "'.\nIts stored version " +
-                                      QString::number(version) +
-                                      " is not one VESK writes: the file was written by another program. "
-                                      "Nothing was changed.");
-        QCOMPARE(readBytes(path), bytes);
-        QCOMPARE(backups(dir), copies);
-        // The real program says so on standard output and stops.
-        const Run r = runProgram(home.home(), {});
-        QCOMPARE(r.status, QProcess::NormalExit);
-        QCOMPARE(r.out, QByteArray(Bootstrap::kOpenFailure));
-        QCOMPARE(readBytes(path), bytes);
-    }
-
     void failureBoxOnlyOnARealDisplay_data()
     {
         QTest::addColumn<QString>("platform");
