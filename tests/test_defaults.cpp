@@ -17,8 +17,9 @@ private slots:
                               "3|Incomplete|16777215|16711808", "4|Work in progress|0|65535",
                               "5|Difficulties|16777215|128", "6|Dead|16777215|0", "7|For parts|0|16711935",
                               "8|Untested|0|12632256"}));
-        QCOMPARE(sqlRows("select ID, LABEL from PCB_FAULT order by ID"),
-                 QStringList({"1|Other", "2|Controls", "3|Graphics", "4|Logical", "5|Doesn't boot", "6|Sound"}));
+        QCOMPARE(
+            sqlRows("select ID, LABEL from PCB_FAULT order by ID"),
+            QStringList({"1|Other", "2|Controls", "3|Graphics", "4|Logical", "5|Doesn't boot", "6|Sound"}));
         QCOMPARE(sqlValue("select typeof(INK) || typeof(PAPER) from PCB_STATE where ID = 1").toString(),
                  QString("integerinteger"));
     }
@@ -48,7 +49,8 @@ private slots:
         QVERIFY(sqlExec("insert into PCB (PCB_FAULT_OPTION) values ('9:1;12:0;')"));
         QVERIFY(sqlExec("delete from PCB_FAULT"));
         seedDefaults();
-        QCOMPARE(sqlRows("select ID from PCB_FAULT order by ID"), QStringList({"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(sqlRows("select ID from PCB_FAULT order by ID"),
+                 QStringList({"1", "2", "3", "4", "5", "6"}));
         // Boards keep the fault sets that name the older keys.
         QCOMPARE(sqlValue("select PCB_FAULT_OPTION from PCB").toString(), QString("9:1;12:0;"));
     }

@@ -8,7 +8,10 @@
 
 namespace {
 
-QStringList lines(const QString& text) { return text.split('\n'); }
+QStringList lines(const QString& text)
+{
+    return text.split('\n');
+}
 
 // "COLUMN type" for every column of a table, in the database's order.
 QStringList tableColumns(const QString& table)
@@ -34,8 +37,8 @@ private slots:
             QCOMPARE(t.columns.front().name, QString("ID"));
             QVERIFY(t.columns.front().primaryKey);
         }
-        QCOMPARE(names, QStringList({"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB", "PCB_ACTION",
-                                     "LOCATION", "ORIGIN", "PINOUT", "PICTURE"}));
+        QCOMPARE(names, QStringList({"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB",
+                                     "PCB_ACTION", "LOCATION", "ORIGIN", "PINOUT", "PICTURE"}));
         QCOMPARE(columns, 51);
         QCOMPARE(indexed, 16);
     }
@@ -66,7 +69,8 @@ private slots:
         QCOMPARE(a.filter("create index").size(), 16);
         QVERIFY(s.index.contains("\ncreate index IDX_PCB$TAG on PCB(TAG);\n"
                                  "create index IDX_PCB$LAST_TEST_DATE on PCB(LAST_TEST_DATE);\n\n"));
-        QVERIFY(s.dropIndex.startsWith("\ndrop index IDX_MAKER$MAKER_NAME;\n\ndrop index IDX_GAME$GAME_NAME;\n"));
+        QVERIFY(
+            s.dropIndex.startsWith("\ndrop index IDX_MAKER$MAKER_NAME;\n\ndrop index IDX_GAME$GAME_NAME;\n"));
         QCOMPARE(lines(s.dropIndex).filter("drop index").size(), 16);
         // One empty line per table (eleven), sixteen index lines, then the final line feed.
         QCOMPARE(a.size(), 11 + 16 + 1);
@@ -88,7 +92,8 @@ private slots:
     {
         const QString table = QString("T").repeated(40);
         const QString column = QString("C").repeated(40);
-        const std::vector<TableDef> tables = {{table, {{"ID", "integer", true, false}, {column, "text", false, true}}}};
+        const std::vector<TableDef> tables = {
+            {table, {{"ID", "integer", true, false}, {column, "text", false, true}}}};
         const QString key = (table + "$" + column).right(63);
         QCOMPARE(lines(generateScripts(tables).index)[1],
                  "create index IDX_" + key + " on " + table + "(" + column + ");");

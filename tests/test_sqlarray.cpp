@@ -1,9 +1,9 @@
+#include "db/Convert.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/Prompt.h"
 #include "ui/RunMenu.h"
 #include "ui/SqlArray.h"
-#include "db/Convert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

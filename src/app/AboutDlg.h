@@ -5,7 +5,8 @@
 class QTextBrowser;
 
 // The About box's layout: 400 x 124 units holding the rich-text view.
-struct WithAboutLayout {
+struct WithAboutLayout
+{
     static constexpr QSize kSize{400, 124};
     QTextBrowser* RTC_About = nullptr;
 };

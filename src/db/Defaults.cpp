@@ -21,18 +21,15 @@ void seedDefaults()
             insertListing(S_PCB_TYPE{std::nullopt, label}.listing());
     }
     if (isEmpty("select * from PCB_STATE;")) {
-        const struct {
+        const struct
+        {
             const char* label;
             int ink, paper;
         } states[] = {
-            {"Fully working", 16777215, 32768},
-            {"Working with things to be done", 0, 65280},
-            {"Incomplete", 16777215, 16711808},
-            {"Work in progress", 0, 65535},
-            {"Difficulties", 16777215, 128},
-            {"Dead", 16777215, 0},
-            {"For parts", 0, 16711935},
-            {"Untested", 0, 12632256},
+            {"Fully working", 16777215, 32768}, {"Working with things to be done", 0, 65280},
+            {"Incomplete", 16777215, 16711808}, {"Work in progress", 0, 65535},
+            {"Difficulties", 16777215, 128},    {"Dead", 16777215, 0},
+            {"For parts", 0, 16711935},         {"Untested", 0, 12632256},
         };
         for (const auto& s : states)
             insertListing(S_PCB_STATE{std::nullopt, s.label, s.ink, s.paper}.listing());

@@ -9,18 +9,21 @@
 
 // Typed rows of the classification tables. A record lists itself as its table
 // name and its (column, value) pairs in field order; a null field lists as NULL.
-struct RecordListing {
+struct RecordListing
+{
     QString table;
     std::vector<std::pair<QString, QVariant>> fields;
 };
 
-struct S_PCB_TYPE {
+struct S_PCB_TYPE
+{
     std::optional<qint32> ID;
     QString LABEL;
     RecordListing listing() const;
 };
 
-struct S_PCB_STATE {
+struct S_PCB_STATE
+{
     std::optional<qint32> ID;
     QString LABEL;
     std::optional<qint32> INK;
@@ -28,7 +31,8 @@ struct S_PCB_STATE {
     RecordListing listing() const;
 };
 
-struct S_PCB_FAULT {
+struct S_PCB_FAULT
+{
     std::optional<qint32> ID;
     QString LABEL;
     RecordListing listing() const;

@@ -4,7 +4,10 @@
 
 namespace {
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == '_'; }
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == '_';
+}
 
 // True when the word `word` (case-insensitive) stands at position i as a whole word.
 bool wordAt(const QString& s, qsizetype i, QLatin1StringView word)

@@ -14,10 +14,25 @@ QString name(Index index);
 // The picture of smallIcon drawn at `size` pixels (the desktop's icons).
 QImage programIcon(int size);
 
-inline const QImage& add() { return get(Add); }
-inline const QImage& smallIcon() { return get(SmallIcon); }
-inline const QImage& action() { return get(Action); }
-inline const QImage& actionDone() { return get(ActionDone); }
-inline const QImage& analysis() { return get(Analysis); }
+inline const QImage& add()
+{
+    return get(Add);
+}
+inline const QImage& smallIcon()
+{
+    return get(SmallIcon);
+}
+inline const QImage& action()
+{
+    return get(Action);
+}
+inline const QImage& actionDone()
+{
+    return get(ActionDone);
+}
+inline const QImage& analysis()
+{
+    return get(Analysis);
+}
 
 } // namespace MyImages

@@ -27,7 +27,19 @@ int runModal(QDialog& dialog)
     return dialog.result();
 }
 
-void pushModalHandler(ModalHandler handler) { g_handlers.append(std::move(handler)); }
-void clearModalHandlers() { g_handlers.clear(); }
-void setModalScripted(bool scripted) { g_scripted = scripted; }
-int pendingModalHandlers() { return int(g_handlers.size()); }
+void pushModalHandler(ModalHandler handler)
+{
+    g_handlers.append(std::move(handler));
+}
+void clearModalHandlers()
+{
+    g_handlers.clear();
+}
+void setModalScripted(bool scripted)
+{
+    g_scripted = scripted;
+}
+int pendingModalHandlers()
+{
+    return int(g_handlers.size());
+}

@@ -8,14 +8,16 @@
 
 // One area's screenshots: fills the (fresh) database, renders its windows into
 // outDir and returns the files written.
-struct Shot {
+struct Shot
+{
     QString name;
     std::function<QStringList(const QString& outDir)> render;
 };
 
 std::vector<Shot>& shotRegistry();
 
-struct RegisterShot {
+struct RegisterShot
+{
     RegisterShot(const QString& name, std::function<QStringList(const QString&)> render)
     {
         shotRegistry().push_back({name, std::move(render)});
