@@ -1,5 +1,6 @@
 #include "app/Translations.h"
 #include "app/VESK.h"
+#include "db/SqliteHandle.h"
 #include "export/core/BoardData.h"
 #include "export/core/CsvExport.h"
 #include "export/core/JsonExport.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -497,6 +500,36 @@ private slots:
                                   }));
         QCOMPARE(last, 1);
         QCOMPARE(of, 2);
+    }
+
+    // A picture that can't be read, or a pictures folder that can't be filled, fails
+    // the export: no empty picture passes for one, and no JSON names pictures that
+    // are not in place.
+    void unreadableOrUnplacedPicturesFailTheExport()
+    {
+        QString error;
+        sqlite3* handle = sqliteHandle(QSqlDatabase::database());
+        sqlite3_set_authorizer(
+            handle,
+            [](void*, int action, const char* table, const char* column, const char*, const char*) {
+                return action == SQLITE_READ && qstrcmp(table, "PICTURE") == 0 && qstrcmp(column, "DATA") == 0
+                           ? SQLITE_DENY
+                           : SQLITE_OK;
+            },
+            nullptr);
+        const bool written = JsonExport::write("boards.json", std::nullopt, nullptr, &error);
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        QFile blocker(JsonExport::picturesFolder("boards.json"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        error.clear();
+        QVERIFY(!JsonExport::write("boards.json", std::nullopt, nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists("boards.json"));
     }
 
     // The export runs under the program's progress window: it counts the pictures of

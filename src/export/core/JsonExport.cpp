@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace JsonExport {
@@ -128,8 +129,12 @@ bool moveInto(const QString& from, const QString& to, QString* error)
     }
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
-        QFile::remove(target.filePath(name));
-        if (!QFile::rename(source.filePath(name), target.filePath(name))) {
+        // One step that replaces a file of the same name: the old one is there until the
+        // new one is (QFile::rename refuses to replace).
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(source.filePath(name)).toStdString(),
+                                QFile::encodeName(target.filePath(name)).toStdString(), failure);
+        if (failure) {
             if (error)
                 *error = QObject::tr("'%1' couldn't be written.").arg(target.filePath(name));
             return false;
@@ -244,7 +249,13 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
             const qint64 id = pictures.value(1).toLongLong();
             const QString label = pictures.value(2).toString();
             data.addBindValue(id);
-            const QByteArray bytes = data.exec() && data.next() ? data.value(0).toByteArray() : QByteArray();
+            // A picture that can't be read fails the export: an empty file in its place
+            // would pass for the picture.
+            if (!data.exec() || !data.next())
+                return failed(error, data.lastError().isValid()
+                                         ? data.lastError().text()
+                                         : QObject::tr("The picture %1 couldn't be read.").arg(id));
+            const QByteArray bytes = data.value(0).toByteArray();
             data.finish();
             const QString name = pictureFileName(id, label, bytes);
             if (!WholeFile::save(QDir(staging.path()).filePath(name), bytes, error))
@@ -288,9 +299,11 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
         file.write(boardText(o));
     }
     file.write(QByteArray(boardCount ? "\n    ]\n}\n" : "    ]\n}\n"));
-    if (!file.commit(error))
-        return false;
+    // The pictures first, the JSON that names them last: a file in place always finds
+    // its pictures.
     if (pictureCount > 0 && !moveInto(staging.path(), folder, error))
+        return false;
+    if (!file.commit(error))
         return false;
     if (result) {
         result->boards = boardCount;
