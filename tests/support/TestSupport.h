@@ -47,3 +47,11 @@ bool sqlExec(const QString& statement, const QVariantList& binds = {});
 
 // Sets up scripted prompts and modal handlers and clears what an earlier case left.
 void resetSeams();
+
+// Files a test writes and reads back whole.
+namespace TestFiles {
+// Writes `bytes` to `name` in `dir` and returns its path; a test cannot go on without it.
+QString write(const QString& dir, const QString& name, const QByteArray& bytes);
+// The file's bytes, or none when it cannot be read.
+QByteArray bytesOf(const QString& path);
+} // namespace TestFiles
