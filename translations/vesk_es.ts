@@ -223,7 +223,7 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>ID (for updates)</source>
-        <translation>ID (para actualizar)</translation>
+        <translation>ID (actualizar)</translation>
     </message>
     <message>
         <source>Game</source>
@@ -267,7 +267,7 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>Last test date</source>
-        <translation>Fecha de la última prueba</translation>
+        <translation>Última prueba</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -287,7 +287,7 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>Log comment</source>
-        <translation>Comentario del registro</translation>
+        <translation>Nota de registro</translation>
     </message>
     <message numerus="yes">
         <source>%Ln maker(s)</source>
@@ -1220,7 +1220,7 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>Found in</source>
-        <translation>Encontrado en</translation>
+        <translation>Hallado en</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2121,7 +2121,7 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
     <message>
         <source>Pin size</source>
-        <translation>N.º de pines</translation>
+        <translation>N.º pines</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -2197,7 +2197,7 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
     <message>
         <source>Words</source>
-        <translation>Palabras</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2205,11 +2205,11 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
     <message>
         <source>Encoding</source>
-        <translation>Codificación</translation>
+        <translation>Codific.</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation>Separador</translation>
+        <translation>Separ.</translation>
     </message>
     <message>
         <source>Dates</source>
@@ -2313,7 +2313,7 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
     <message>
         <source>Size</source>
-        <translation>Tamaño</translation>
+        <translation>N.º pines</translation>
     </message>
     <message>
         <source>Detail</source>

@@ -175,7 +175,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>Semicolon</source>
-        <translation>Punto e virgola</translation>
+        <translation>Punto e virg.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -223,7 +223,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>ID (for updates)</source>
-        <translation>ID (per aggiornare)</translation>
+        <translation>ID (aggiornam.)</translation>
     </message>
     <message>
         <source>Game</source>
@@ -267,7 +267,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>Last test date</source>
-        <translation>Data dell&apos;ultimo test</translation>
+        <translation>Data ultimo test</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -287,7 +287,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>Log comment</source>
-        <translation>Commento del registro</translation>
+        <translation>Nota registro</translation>
     </message>
     <message numerus="yes">
         <source>%Ln maker(s)</source>
@@ -2209,7 +2209,7 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
     <message>
         <source>Separator</source>
-        <translation>Separatore</translation>
+        <translation>Separat.</translation>
     </message>
     <message>
         <source>Dates</source>
@@ -2313,7 +2313,7 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensione</translation>
+        <translation>N. pin</translation>
     </message>
     <message>
         <source>Detail</source>
