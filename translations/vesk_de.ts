@@ -223,7 +223,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>ID (for updates)</source>
-        <translation>ID (für Aktualisierungen)</translation>
+        <translation>ID (für Updates)</translation>
     </message>
     <message>
         <source>Game</source>
@@ -239,7 +239,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Location</source>
@@ -263,11 +263,11 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Fehler bei Eingang</translation>
+        <translation>Eingangsfehler</translation>
     </message>
     <message>
         <source>Last test date</source>
-        <translation>Datum des letzten Tests</translation>
+        <translation>Letzter Test</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -287,7 +287,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Log comment</source>
-        <translation>Protokollkommentar</translation>
+        <translation>Protokolltext</translation>
     </message>
     <message numerus="yes">
         <source>%Ln maker(s)</source>
@@ -313,8 +313,8 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>%Ln state(s)</source>
         <translation>
-            <numerusform>%Ln Zustand</numerusform>
-            <numerusform>%Ln Zustände</numerusform>
+            <numerusform>%Ln Status</numerusform>
+            <numerusform>%Ln Status</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -367,7 +367,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>the state &quot;%1&quot; does not exist</source>
-        <translation>der Zustand „%1“ existiert nicht</translation>
+        <translation>der Status „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>the location &quot;%1&quot; does not exist</source>
@@ -760,7 +760,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -784,7 +784,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Fehler bei Eingang</translation>
+        <translation>Eingangsfehler</translation>
     </message>
     <message>
         <source>Last test</source>
@@ -1149,7 +1149,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -1189,7 +1189,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Fehler bei Eingang</translation>
+        <translation>Eingangsfehler</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1333,7 +1333,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Not imported</source>
-        <translation>Nicht importiert</translation>
+        <translation>(keine Spalte)</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -1725,7 +1725,7 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     <name>PcbStateDlg</name>
     <message>
         <source>PCB State</source>
-        <translation>Platinenzustand</translation>
+        <translation>Platinenstatus</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1765,7 +1765,7 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     </message>
     <message>
         <source>Delete state</source>
-        <translation>Zustand löschen</translation>
+        <translation>Status löschen</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1897,7 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -1925,7 +1925,7 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Fehler bei Eingang</translation>
+        <translation>Eingangsfehler</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -2161,7 +2161,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Other file…</source>
-        <translation>Andere Datei…</translation>
+        <translation>Datei…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2169,7 +2169,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>File</source>
@@ -2193,7 +2193,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Words</source>
@@ -2205,7 +2205,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Encoding</source>
-        <translation>Kodierung</translation>
+        <translation>Encoding</translation>
     </message>
     <message>
         <source>Separator</source>
@@ -2245,7 +2245,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Create missing states</source>
-        <translation>Fehlende Zustände anlegen</translation>
+        <translation>Fehlende Status anlegen</translation>
     </message>
     <message>
         <source>Create missing fault categories</source>
@@ -2365,7 +2365,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Fault(s)</source>
@@ -2389,7 +2389,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Save as PNG…</source>
-        <translation>Als PNG speichern…</translation>
+        <translation>PNG speichern…</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2678,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <name>Statistics</name>
     <message>
         <source>No state</source>
-        <translation>Kein Zustand</translation>
+        <translation>Kein Status</translation>
     </message>
     <message>
         <source>No type</source>
@@ -2713,11 +2713,11 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>States</source>
-        <translation>Zustände</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>PCBs per state</source>
-        <translation>Platinen pro Zustand</translation>
+        <translation>Platinen pro Status</translation>
     </message>
     <message>
         <source>Faults</source>
@@ -2835,7 +2835,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>PCB States</source>
-        <translation>Platinenzustände</translation>
+        <translation>Platinenstatus</translation>
     </message>
     <message>
         <source>PCB Types</source>
@@ -2887,7 +2887,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Do you want to replace initial fault data for each pcb by its current fault value ?</source>
-        <translation>Möchten Sie bei jeder Platine die Fehler bei Eingang durch ihre aktuellen Fehler ersetzen?</translation>
+        <translation>Möchten Sie bei jeder Platine die Eingangsfehler durch ihre aktuellen Fehler ersetzen?</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
@@ -2937,7 +2937,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>State</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2949,14 +2949,14 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
     <name>WithTabMiscLayout</name>
     <message>
         <source>Original Fault(s)</source>
-        <translation>Fehler bei Eingang</translation>
+        <translation>Eingangsfehler</translation>
     </message>
     <message>
         <source>Fluke Data</source>

@@ -223,7 +223,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>ID (for updates)</source>
-        <translation>ID (pour les mises à jour)</translation>
+        <translation>ID (mise à jour)</translation>
     </message>
     <message>
         <source>Game</source>
@@ -243,7 +243,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -259,15 +259,15 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Faults now</source>
-        <translation>Pannes actuelles</translation>
+        <translation>Pannes en cours</translation>
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Pannes à l&apos;arrivée</translation>
+        <translation>Pannes initiales</translation>
     </message>
     <message>
         <source>Last test date</source>
-        <translation>Date du dernier test</translation>
+        <translation>Dernier test</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -287,7 +287,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Log comment</source>
-        <translation>Commentaire du journal</translation>
+        <translation>Note du journal</translation>
     </message>
     <message numerus="yes">
         <source>%Ln maker(s)</source>
@@ -320,8 +320,8 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>%Ln location(s)</source>
         <translation>
-            <numerusform>%Ln emplacement</numerusform>
-            <numerusform>%Ln emplacements</numerusform>
+            <numerusform>%Ln lieu</numerusform>
+            <numerusform>%Ln lieux</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -371,7 +371,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>the location &quot;%1&quot; does not exist</source>
-        <translation>l&apos;emplacement «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
+        <translation>le lieu «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>the origin &quot;%1&quot; does not exist</source>
@@ -768,7 +768,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -780,11 +780,11 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Current faults</source>
-        <translation>Pannes actuelles</translation>
+        <translation>Pannes en cours</translation>
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Pannes à l&apos;arrivée</translation>
+        <translation>Pannes initiales</translation>
     </message>
     <message>
         <source>Last test</source>
@@ -1157,7 +1157,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -1185,11 +1185,11 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Faults now</source>
-        <translation>Pannes actuelles</translation>
+        <translation>Pannes en cours</translation>
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Pannes à l&apos;arrivée</translation>
+        <translation>Pannes initiales</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1216,7 +1216,7 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Found in</source>
@@ -1510,22 +1510,22 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     <name>LocationDlg</name>
     <message>
         <source>New location</source>
-        <translation>Nouvel emplacement</translation>
+        <translation>Nouveau lieu</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation>Modifier l&apos;emplacement</translation>
+        <translation>Modifier le lieu</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
     <name>LocationsDlg</name>
     <message>
         <source>Locations list</source>
-        <translation>Liste des emplacements</translation>
+        <translation>Liste des lieux</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1533,7 +1533,7 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Delete location ?</source>
-        <translation>Supprimer l&apos;emplacement&#xa0;?</translation>
+        <translation>Supprimer le lieu&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1612,7 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Delete origin ?</source>
@@ -1866,7 +1866,7 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
@@ -1905,7 +1905,7 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -1921,11 +1921,11 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Current faults</source>
-        <translation>Pannes actuelles</translation>
+        <translation>Pannes en cours</translation>
     </message>
     <message>
         <source>Faults on arrival</source>
-        <translation>Pannes à l&apos;arrivée</translation>
+        <translation>Pannes initiales</translation>
     </message>
     <message>
         <source>ROM name</source>
@@ -2161,7 +2161,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Other file…</source>
-        <translation>Autre fichier…</translation>
+        <translation>Fichier…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2221,35 +2221,35 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Create missing makers</source>
-        <translation>Créer les fabricants manquants</translation>
+        <translation>Créer les fabricants absents</translation>
     </message>
     <message>
         <source>Create missing games</source>
-        <translation>Créer les jeux manquants</translation>
+        <translation>Créer les jeux absents</translation>
     </message>
     <message>
         <source>Create missing locations</source>
-        <translation>Créer les emplacements manquants</translation>
+        <translation>Créer les lieux absents</translation>
     </message>
     <message>
         <source>Create missing origins</source>
-        <translation>Créer les origines manquantes</translation>
+        <translation>Créer les origines absentes</translation>
     </message>
     <message>
         <source>Create missing pinouts</source>
-        <translation>Créer les brochages manquants</translation>
+        <translation>Créer les brochages absents</translation>
     </message>
     <message>
         <source>Create missing types</source>
-        <translation>Créer les types manquants</translation>
+        <translation>Créer les types absents</translation>
     </message>
     <message>
         <source>Create missing states</source>
-        <translation>Créer les états manquants</translation>
+        <translation>Créer les états absents</translation>
     </message>
     <message>
         <source>Create missing fault categories</source>
-        <translation>Créer les catégories de panne manquantes</translation>
+        <translation>Créer les pannes absentes</translation>
     </message>
     <message>
         <source>Update boards that have the same ID</source>
@@ -2285,7 +2285,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2309,7 +2309,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2389,7 +2389,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Save as PNG…</source>
-        <translation>Enregistrer en PNG…</translation>
+        <translation>Enregistrer…</translation>
     </message>
 </context>
 <context>
@@ -2701,7 +2701,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Now</source>
-        <translation>Actuellement</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -2725,7 +2725,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>PCBs per fault category, on arrival and now</source>
-        <translation>Cartes par catégorie de panne, à l&apos;arrivée et actuellement</translation>
+        <translation>Cartes par catégorie de panne, à l&apos;arrivée et en cours</translation>
     </message>
     <message>
         <source>Types</source>
@@ -2799,7 +2799,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Locations</source>
-        <translation>Emplacements</translation>
+        <translation>Lieux</translation>
     </message>
     <message>
         <source>Origins</source>
@@ -2843,7 +2843,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Reset initial faults</source>
-        <translation>Réinitialiser les pannes à l&apos;arrivée</translation>
+        <translation>Réinitialiser les pannes initiales</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2887,7 +2887,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Do you want to replace initial fault data for each pcb by its current fault value ?</source>
-        <translation>Voulez-vous remplacer, pour chaque carte, les pannes à l&apos;arrivée par ses pannes actuelles&#xa0;?</translation>
+        <translation>Voulez-vous remplacer, pour chaque carte, les pannes initiales par ses pannes en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
@@ -2941,7 +2941,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2956,7 +2956,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <name>WithTabMiscLayout</name>
     <message>
         <source>Original Fault(s)</source>
-        <translation>Pannes à l&apos;arrivée</translation>
+        <translation>Pannes initiales</translation>
     </message>
     <message>
         <source>Fluke Data</source>
