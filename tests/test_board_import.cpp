@@ -72,13 +72,6 @@ Result importCsv(const QString& path, const Options& options = {})
     return importFile(csvSource(path), options, QSqlDatabase::database().databaseName());
 }
 
-QStringList boards()
-{
-    return sqlRows("select GAME.GAME_NAME, ifnull(MAKER.MAKER_NAME, ''), ifnull(PCB.TAG, ''), "
-                   "ifnull(PCB.LAST_TEST_DATE, '') from PCB left join GAME on GAME.ID = PCB.GAME_ID "
-                   "left join MAKER on MAKER.ID = GAME.MAKER_ID order by PCB.ID");
-}
-
 } // namespace
 
 class TestBoardImport : public QObject

@@ -123,6 +123,31 @@ private slots:
         }
         QCOMPARE(entries(dir.path()), QStringList());
     }
+
+    // Many small files flushed together: each is written whole or not at all, a name
+    // already there is never overwritten, and the one flush reports success.
+    void unflushedFilesAreWholeOrAbsent()
+    {
+        QTemporaryDir dir;
+        const QByteArray picture(300 * 1024, 'p');
+        QVERIFY(WholeFile::saveUnflushed(dir.filePath("1.jpg"), picture));
+        QCOMPARE(contents(dir.filePath("1.jpg")), picture);
+        QString error;
+        QVERIFY(!WholeFile::saveUnflushed(dir.filePath("1.jpg"), "other", &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(dir.filePath("1.jpg")), picture);
+        {
+            FileSizeLimit full(100 * 1024);
+            QVERIFY(full.active());
+            error.clear();
+            QVERIFY(!WholeFile::saveUnflushed(dir.filePath("2.jpg"), picture, &error));
+        }
+        QVERIFY2(error.contains("the disk may be full"), qPrintable(error));
+        QCOMPARE(entries(dir.path()), QStringList{"1.jpg"});
+        QVERIFY(WholeFile::syncFileSystem(dir.path(), &error));
+        QVERIFY(!WholeFile::syncFileSystem(dir.filePath("missing"), &error));
+        QVERIFY(!error.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestWholeFile)

@@ -210,6 +210,45 @@ void Stream::discard()
     m_buffer.clear();
 }
 
+bool saveUnflushed(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int code = fd < 0 ? errno : 0;
+    const char* data = bytes.constData();
+    for (qsizetype left = bytes.size(); fd >= 0 && code == 0 && left > 0;) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            code = n < 0 ? errno : ENOSPC;
+        else {
+            data += n;
+            left -= n;
+        }
+    }
+    if (fd >= 0 && ::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0)
+        return true;
+    if (fd >= 0)
+        QFile::remove(path);
+    if (error)
+        *error = describe(code, path);
+    return false;
+}
+
+bool syncFileSystem(const QString& path, QString* error)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    const int code = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok && error)
+        *error = describe(code, path);
+    return ok;
+}
+
 bool save(const QString& path, const QByteArray& bytes, QString* error)
 {
     Stream file(path);

@@ -45,6 +45,17 @@ private:
     QString m_error;
 };
 
+// --- many small files, flushed together ---
+
+// Writes `bytes` as a new file at `path` (none may be there), every write checked, but
+// not flushed to the disk: for files in a folder of their own that nothing names yet,
+// flushed all at once by syncFileSystem() before they are given their place.
+bool saveUnflushed(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Flushes everything written to the file system that holds `path` in one step; false
+// with the reason in *error.
+bool syncFileSystem(const QString& path, QString* error = nullptr);
+
 // --- the steps, for files another writer fills (a database written by SQLite) ---
 
 // A new, empty file beside `target` that no one else has; empty with the reason in

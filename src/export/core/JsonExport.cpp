@@ -258,7 +258,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
             const QByteArray bytes = data.value(0).toByteArray();
             data.finish();
             const QString name = pictureFileName(id, label, bytes);
-            if (!WholeFile::save(QDir(staging.path()).filePath(name), bytes, error))
+            // Flushed together with the others before they are moved into place.
+            if (!WholeFile::saveUnflushed(QDir(staging.path()).filePath(name), bytes, error))
                 return false;
             QJsonObject o;
             o["id"] = id;
@@ -301,7 +302,9 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
     file.write(QByteArray(boardCount ? "\n    ]\n}\n" : "    ]\n}\n"));
     // The pictures first, the JSON that names them last: a file in place always finds
     // its pictures.
-    if (pictureCount > 0 && !moveInto(staging.path(), folder, error))
+    if (pictureCount > 0 &&
+        (!WholeFile::syncFileSystem(staging.path(), error) || !moveInto(staging.path(), folder, error) ||
+         !WholeFile::syncFileSystem(folder, error)))
         return false;
     if (!file.commit(error))
         return false;
