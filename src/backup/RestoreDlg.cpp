@@ -15,11 +15,11 @@ void WithRestoreLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_Copies = Layout::make<QLabel>(w, "L_Copies", QDialog::tr("Automatic copies, newest first:"));
+    L_Copies = Layout::make<QLabel>(w, "L_Copies", tr("Automatic copies, newest first:"));
     TAB_Copies = Layout::make<QTreeWidget>(w, "TAB_Copies");
-    BTN_Other = Layout::make<QPushButton>(w, "BTN_Other", QDialog::tr("Other file…"));
-    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("Restore"));
-    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    BTN_Other = Layout::make<QPushButton>(w, "BTN_Other", tr("Other file…"));
+    ok = Layout::make<QPushButton>(w, "ok", tr("Restore"));
+    cancel = Layout::make<QPushButton>(w, "cancel", tr("Cancel"));
     place(kSize, {{L_Copies, xw(8, 384), th(4, 15)},
                   {TAB_Copies, xw(8, 384), th(20, 152)},
                   {BTN_Other, xw(8, 80), th(180, 15)},

@@ -2,6 +2,7 @@
 
 #include "backup/core/AutoBackup.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -10,6 +11,9 @@ class QTreeWidget;
 
 struct WithRestoreLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithRestoreLayout)
+
+public:
     static constexpr QSize kSize{400, 200};
     QLabel* L_Copies = nullptr;
     QTreeWidget* TAB_Copies = nullptr;

@@ -32,20 +32,20 @@ void WithImportGamesLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_File = Layout::make<QLabel>(w, "L_File", QDialog::tr("File"));
+    L_File = Layout::make<QLabel>(w, "L_File", tr("File"));
     ES_File = Layout::make<QLineEdit>(w, "ES_File");
-    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", QDialog::tr("..."));
-    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", QDialog::tr("What the file holds"));
+    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", tr("..."));
+    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", tr("What the file holds"));
     L_Kind = Layout::make<QLabel>(w, "L_Kind");
     L_Machines = Layout::make<QLabel>(w, "L_Machines");
     L_Games = Layout::make<QLabel>(w, "L_Games");
     // The survey shows what the chosen file says.
     for (QLabel* label : {L_Kind, L_Machines, L_Games})
         label->setTextFormat(Qt::PlainText);
-    O_CoinOnly = Layout::make<QCheckBox>(w, "O_CoinOnly", QDialog::tr("Coin-operated machines only"));
-    O_NoClones = Layout::make<QCheckBox>(w, "O_NoClones", QDialog::tr("Leave out clones"));
-    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("Import"));
-    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    O_CoinOnly = Layout::make<QCheckBox>(w, "O_CoinOnly", tr("Coin-operated machines only"));
+    O_NoClones = Layout::make<QCheckBox>(w, "O_NoClones", tr("Leave out clones"));
+    ok = Layout::make<QPushButton>(w, "ok", tr("Import"));
+    cancel = Layout::make<QPushButton>(w, "cancel", tr("Cancel"));
     place(kSize, {{L_File, xw(8, 36), th(12, 15)},
                   {ES_File, xw(44, 240), th(10, 19)},
                   {BTN_Choose, xw(288, 24), th(10, 19)},

@@ -3,6 +3,7 @@
 #include "catalogue/core/CatalogueReader.h"
 #include "catalogue/core/Importer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <optional>
 
@@ -14,6 +15,9 @@ class QPushButton;
 
 struct WithImportGamesLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithImportGamesLayout)
+
+public:
     static constexpr QSize kSize{320, 176};
     QLabel* L_File = nullptr;
     QLineEdit* ES_File = nullptr;

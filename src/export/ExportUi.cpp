@@ -19,11 +19,6 @@ namespace ExportUi {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportUi", text);
-}
-
 // The wait cursor for as long as a write runs.
 struct Busy
 {
@@ -65,12 +60,13 @@ Ended inBackground(QWidget* parent, const QString& label, const Work& work, QStr
 void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids)
 {
     if (ids && ids->empty()) {
-        Prompt::information(tr("The list shows no PCB to export."));
+        Prompt::information(QCoreApplication::translate("ExportUi", "The list shows no PCB to export."));
         return;
     }
-    const QString path = Prompt::saveFileName(parent, tr("Export boards"),
-                                              QDir::current().filePath(QStringLiteral("boards.csv")),
-                                              tr("CSV file (*.csv);;JSON file (*.json)"));
+    const QString path =
+        Prompt::saveFileName(parent, QCoreApplication::translate("ExportUi", "Export boards"),
+                             QDir::current().filePath(QStringLiteral("boards.csv")),
+                             QCoreApplication::translate("ExportUi", "CSV file (*.csv);;JSON file (*.json)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -80,7 +76,7 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
     if (QFileInfo(path).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0) {
         JsonExport::Result result;
         ended = inBackground(
-            parent, tr("Exporting the PCBs and their pictures…"),
+            parent, QCoreApplication::translate("ExportUi", "Exporting the PCBs and their pictures…"),
             [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
                 return JsonExport::write(path, ids, &result, why, db, progress);
             },
@@ -92,7 +88,7 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
     } else {
         int rows = 0;
         ended = inBackground(
-            parent, tr("Exporting the PCBs…"),
+            parent, QCoreApplication::translate("ExportUi", "Exporting the PCBs…"),
             [&](QSqlDatabase db, const BoardData::Progress& progress, QString* why) {
                 return CsvExport::write(path, ids, &rows, why, db, progress);
             },
@@ -105,19 +101,22 @@ void exportBoards(QWidget* parent, const std::optional<std::vector<qint64>>& ids
     else if (ended == Ended::Cancelled)
         Prompt::information(BoardData::cancelledText());
     else
-        Prompt::warning(tr("The PCBs couldn't be exported to '%1':").arg(name) + '\n' + error);
+        Prompt::warning(
+            QCoreApplication::translate("ExportUi", "The PCBs couldn't be exported to '%1':").arg(name) +
+            '\n' + error);
 }
 
 void printableReport(QWidget* parent, qint64 pcbId)
 {
     PdfReport::Board board = PdfReport::describe(pcbId);
     if (!board.found) {
-        Prompt::information(tr("Choose a PCB in the list first."));
+        Prompt::information(QCoreApplication::translate("ExportUi", "Choose a PCB in the list first."));
         return;
     }
     const QString path =
-        Prompt::saveFileName(parent, tr("Save the printable report"),
-                             QDir::current().filePath(board.fileName), tr("PDF file (*.pdf)"));
+        Prompt::saveFileName(parent, QCoreApplication::translate("ExportUi", "Save the printable report"),
+                             QDir::current().filePath(board.fileName),
+                             QCoreApplication::translate("ExportUi", "PDF file (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -129,9 +128,11 @@ void printableReport(QWidget* parent, qint64 pcbId)
         ok = PdfReport::write(pcbId, path, PdfReport::pageSizeFor(PdfReport::paperLocale()), &board, &error);
     }
     if (ok)
-        Prompt::information(tr("'%1' was generated.").arg(name));
+        Prompt::information(QCoreApplication::translate("ExportUi", "'%1' was generated.").arg(name));
     else
-        Prompt::warning(tr("File '%1' couldn't be generated !").arg(name) + '\n' + error);
+        Prompt::warning(
+            QCoreApplication::translate("ExportUi", "File '%1' couldn't be generated !").arg(name) + '\n' +
+            error);
 }
 
 } // namespace ExportUi

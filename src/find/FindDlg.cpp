@@ -80,9 +80,9 @@ public:
 
 void WithFindLayout::setupFindLayout(QWidget* w)
 {
-    L_Words = make<QLabel>(w, "L_Words", QDialog::tr("Words"));
+    L_Words = make<QLabel>(w, "L_Words", tr("Words"));
     ES_Find = make<TextField>(w, "ES_Find");
-    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = make<QPushButton>(w, "BTN_Close", tr("Close"));
     TAB_Results = make<QTableView>(w, "TAB_Results");
     L_Count = make<QLabel>(w, "L_Count");
     // It may show an error naming a file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class FindModel;
@@ -11,6 +12,9 @@ class TextField;
 // The Find window's controls, 720 x 400 units (it may be made larger).
 struct WithFindLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithFindLayout)
+
+public:
     static constexpr QSize kSize{720, 400};
     QLabel* L_Words = nullptr;
     TextField* ES_Find = nullptr;

@@ -3,6 +3,7 @@
 #include "import/core/Import.h"
 #include "import/core/Survey.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -17,6 +18,9 @@ class QTableWidget;
 
 struct WithImportBoardsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithImportBoardsLayout)
+
+public:
     static constexpr QSize kSize{640, 508};
     QLabel* L_File = nullptr;
     QLineEdit* ES_File = nullptr;

@@ -31,41 +31,41 @@ void WithImportBoardsLayout::createLayout(QDialog* w)
     using namespace Layout;
     using namespace BoardImport;
     fixSize(w, kSize);
-    L_File = Layout::make<QLabel>(w, "L_File", QDialog::tr("File"));
+    L_File = Layout::make<QLabel>(w, "L_File", tr("File"));
     ES_File = Layout::make<QLineEdit>(w, "ES_File");
-    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", QDialog::tr("..."));
-    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", QDialog::tr("What the file holds"));
+    BTN_Choose = Layout::make<QPushButton>(w, "BTN_Choose", tr("..."));
+    LB_Contents = Layout::make<QGroupBox>(w, "LB_Contents", tr("What the file holds"));
     L_Kind = Layout::make<QLabel>(w, "L_Kind");
     L_Rows = Layout::make<QLabel>(w, "L_Rows");
-    L_Encoding = Layout::make<QLabel>(w, "L_Encoding", QDialog::tr("Encoding"));
+    L_Encoding = Layout::make<QLabel>(w, "L_Encoding", tr("Encoding"));
     DL_Encoding = Layout::make<DropList>(w, "DL_Encoding");
-    L_Separator = Layout::make<QLabel>(w, "L_Separator", QDialog::tr("Separator"));
+    L_Separator = Layout::make<QLabel>(w, "L_Separator", tr("Separator"));
     DL_Separator = Layout::make<DropList>(w, "DL_Separator");
-    L_DateOrder = Layout::make<QLabel>(w, "L_DateOrder", QDialog::tr("Dates"));
+    L_DateOrder = Layout::make<QLabel>(w, "L_DateOrder", tr("Dates"));
     DL_DateOrder = Layout::make<DropList>(w, "DL_DateOrder");
     AR_FirstRows = table(w, "AR_FirstRows");
-    LB_Mapping = Layout::make<QGroupBox>(w, "LB_Mapping", QDialog::tr("Columns"));
+    LB_Mapping = Layout::make<QGroupBox>(w, "LB_Mapping", tr("Columns"));
     for (int f = 0; f < FieldCount; ++f) {
         L_Field[f] = new QLabel(fieldName(f), w);
         DL_Field[f] = new DropList(w);
         L_Field[f]->setObjectName(QStringLiteral("L_Field%1").arg(f));
         DL_Field[f]->setObjectName(QStringLiteral("DL_Field%1").arg(f));
     }
-    O_Makers = Layout::make<QCheckBox>(w, "O_Makers", QDialog::tr("Create missing makers"));
-    O_Games = Layout::make<QCheckBox>(w, "O_Games", QDialog::tr("Create missing games"));
-    O_Locations = Layout::make<QCheckBox>(w, "O_Locations", QDialog::tr("Create missing locations"));
-    O_Origins = Layout::make<QCheckBox>(w, "O_Origins", QDialog::tr("Create missing origins"));
-    O_Pinouts = Layout::make<QCheckBox>(w, "O_Pinouts", QDialog::tr("Create missing pinouts"));
-    O_Types = Layout::make<QCheckBox>(w, "O_Types", QDialog::tr("Create missing types"));
-    O_States = Layout::make<QCheckBox>(w, "O_States", QDialog::tr("Create missing states"));
-    O_Faults = Layout::make<QCheckBox>(w, "O_Faults", QDialog::tr("Create missing fault categories"));
-    O_Update = Layout::make<QCheckBox>(w, "O_Update", QDialog::tr("Update boards that have the same ID"));
+    O_Makers = Layout::make<QCheckBox>(w, "O_Makers", tr("Create missing makers"));
+    O_Games = Layout::make<QCheckBox>(w, "O_Games", tr("Create missing games"));
+    O_Locations = Layout::make<QCheckBox>(w, "O_Locations", tr("Create missing locations"));
+    O_Origins = Layout::make<QCheckBox>(w, "O_Origins", tr("Create missing origins"));
+    O_Pinouts = Layout::make<QCheckBox>(w, "O_Pinouts", tr("Create missing pinouts"));
+    O_Types = Layout::make<QCheckBox>(w, "O_Types", tr("Create missing types"));
+    O_States = Layout::make<QCheckBox>(w, "O_States", tr("Create missing states"));
+    O_Faults = Layout::make<QCheckBox>(w, "O_Faults", tr("Create missing fault categories"));
+    O_Update = Layout::make<QCheckBox>(w, "O_Update", tr("Update boards that have the same ID"));
     AR_Preview = table(w, "AR_Preview");
     L_Totals = Layout::make<QLabel>(w, "L_Totals");
     L_Totals->setWordWrap(true);
     L_Totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("Import"));
-    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    ok = Layout::make<QPushButton>(w, "ok", tr("Import"));
+    cancel = Layout::make<QPushButton>(w, "cancel", tr("Cancel"));
     place(kSize, {{L_File, xw(8, 36), th(12, 15)},         {ES_File, xw(44, 560), th(10, 19)},
                   {BTN_Choose, xw(608, 24), th(10, 19)},   {LB_Contents, xw(8, 624), th(34, 62)},
                   {L_Kind, xw(16, 240), th(50, 17)},       {L_Rows, xw(260, 180), th(50, 17)},

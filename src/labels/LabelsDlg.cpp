@@ -25,23 +25,23 @@ void WithLabelsLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_Sheet = Layout::make<QLabel>(w, "L_Sheet", QDialog::tr("Sheet"));
+    L_Sheet = Layout::make<QLabel>(w, "L_Sheet", tr("Sheet"));
     DL_Sheet = Layout::make<DropList>(w, "DL_Sheet");
-    L_Size = Layout::make<QLabel>(w, "L_Size", QDialog::tr("Label size (mm)"));
+    L_Size = Layout::make<QLabel>(w, "L_Size", tr("Label size (mm)"));
     E_Width = Layout::make<QDoubleSpinBox>(w, "E_Width");
-    L_By = Layout::make<QLabel>(w, "L_By", QDialog::tr("×"));
+    L_By = Layout::make<QLabel>(w, "L_By", tr("×"));
     E_Height = Layout::make<QDoubleSpinBox>(w, "E_Height");
-    L_First = Layout::make<QLabel>(w, "L_First", QDialog::tr("First free label"));
+    L_First = Layout::make<QLabel>(w, "L_First", tr("First free label"));
     E_First = Layout::make<QSpinBox>(w, "E_First");
     L_FirstPlace = Layout::make<QLabel>(w, "L_FirstPlace");
-    LB_Shows = Layout::make<QGroupBox>(w, "LB_Shows", QDialog::tr("Each label shows"));
-    O_Game = Layout::make<QCheckBox>(w, "O_Game", QDialog::tr("Maker - Game"));
-    O_Tag = Layout::make<QCheckBox>(w, "O_Tag", QDialog::tr("Tag"));
-    O_Location = Layout::make<QCheckBox>(w, "O_Location", QDialog::tr("Location"));
+    LB_Shows = Layout::make<QGroupBox>(w, "LB_Shows", tr("Each label shows"));
+    O_Game = Layout::make<QCheckBox>(w, "O_Game", tr("Maker - Game"));
+    O_Tag = Layout::make<QCheckBox>(w, "O_Tag", tr("Tag"));
+    O_Location = Layout::make<QCheckBox>(w, "O_Location", tr("Location"));
     L_Count = Layout::make<QLabel>(w, "L_Count");
     L_Preview = Layout::make<QLabel>(w, "L_Preview");
-    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("OK"));
-    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    ok = Layout::make<QPushButton>(w, "ok", tr("OK"));
+    cancel = Layout::make<QPushButton>(w, "cancel", tr("Cancel"));
     place(kSize, {{L_Sheet, xw(8, 272), th(8, 14)},
                   {DL_Sheet, xw(8, 272), th(24, 19)},
                   {L_Size, xw(8, 272), th(52, 14)},

@@ -2,6 +2,7 @@
 
 #include "labels/core/LabelPrint.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <vector>
 
@@ -15,6 +16,9 @@ class QSpinBox;
 
 struct WithLabelsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithLabelsLayout)
+
+public:
     static constexpr QSize kSize{600, 330};
     QLabel* L_Sheet = nullptr;
     DropList* DL_Sheet = nullptr;

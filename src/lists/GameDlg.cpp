@@ -32,7 +32,7 @@ void WithGamesLayout::createLayout(QDialog* w)
     fixSize(w, kSize);
     ES_Search = Layout::make<QLineEdit>(w, "ES_Search");
     TAB_game = Layout::make<SqlArray>(w, "TAB_game");
-    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {{ES_Search, xw(4, 560), th(8, 19)},
                   {TAB_game, xw(4, 560), tb(32, 4)},
                   {BTN_Close, xw(572, 56), th(8, 15)}});

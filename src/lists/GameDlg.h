@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QVariant>
 #include <utility>
@@ -11,6 +12,9 @@ class SqlArray;
 
 struct WithGamesLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithGamesLayout)
+
+public:
     // One row taller than the list alone, for the search field above it.
     static constexpr QSize kSize{632, 428};
     QLineEdit* ES_Search = nullptr;

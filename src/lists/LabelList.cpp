@@ -4,6 +4,7 @@
 #include "ui/Layout.h"
 #include "ui/SqlArray.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -12,14 +13,14 @@ namespace LabelList {
 void configure(SqlArray& table, const QString& tableName)
 {
     table.setTable(tableName, Sql::ID);
-    table.addColumn(Sql::LABEL, QDialog::tr("Label"), [](QWidget* parent) {
+    table.addColumn(Sql::LABEL, QCoreApplication::translate("LabelList", "Label"), [](QWidget* parent) {
         auto* editor = Layout::make<QLineEdit>(parent, "labelEditor");
         return editor;
     });
     table.setOrderBy(Sql::LABEL);
     table.setAppending(true);
     table.setRemoving(true);
-    table.setRecordName(QDialog::tr("record"));
+    table.setRecordName(QCoreApplication::translate("LabelList", "record"));
     table.query();
 }
 

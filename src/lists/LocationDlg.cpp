@@ -11,10 +11,10 @@ void WithLocationLayout::createLayout(QDialog* w)
 {
     using namespace Layout;
     fixSize(w, kSize);
-    L_Label = Layout::make<QLabel>(w, "L_Label", QDialog::tr("Location"));
+    L_Label = Layout::make<QLabel>(w, "L_Label", tr("Location"));
     LE_Label = Layout::make<QPlainTextEdit>(w, "LE_Label");
-    ok = Layout::make<QPushButton>(w, "ok", QDialog::tr("OK"));
-    cancel = Layout::make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    ok = Layout::make<QPushButton>(w, "ok", tr("OK"));
+    cancel = Layout::make<QPushButton>(w, "cancel", tr("Cancel"));
     place(kSize, {{LE_Label, xw(80, 316), th(8, 19)},
                   {L_Label, xw(8, 392), tb(4, 24)},
                   {ok, xw(276, 56), th(36, 15)},

@@ -2,6 +2,7 @@
 
 #include "ui/ColumnMap.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -10,6 +11,9 @@ class QPushButton;
 
 struct WithLocationLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithLocationLayout)
+
+public:
     static constexpr QSize kSize{400, 56};
     QPlainTextEdit* LE_Label = nullptr;
     QLabel* L_Label = nullptr;

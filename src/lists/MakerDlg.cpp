@@ -18,7 +18,7 @@ void WithMakersLayout::createLayout(QDialog* w)
     using namespace Layout;
     fixSize(w, kSize);
     TAB_maker = Layout::make<SqlArray>(w, "TAB_maker");
-    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {{TAB_maker, lr(4, 68), tb(8, 4)}, {BTN_Close, xw(212, 56), th(12, 15)}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -7,6 +8,9 @@ class SqlArray;
 
 struct WithMakersLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithMakersLayout)
+
+public:
     static constexpr QSize kSize{276, 216};
     SqlArray* TAB_maker = nullptr;
     QPushButton* BTN_Close = nullptr;

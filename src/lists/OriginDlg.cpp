@@ -5,12 +5,11 @@
 
 void WithOriginLayout::createLayout(QDialog* w)
 {
-    TextRecordForm::createLayout(
-        w,
-        {{{&LE_Name, "LE_Name", &L_Name, "L_Name", QDialog::tr("Name"), 316},
-          {&LE_Origin, "LE_Origin", &L_Origin, "L_Origin", QDialog::tr("Origin"), 316},
-          {&DE_Comment, "DE_Comment", &L_Comment, "L_Comment", QDialog::tr("Comment"), 316}}},
-        ok, cancel);
+    TextRecordForm::createLayout(w,
+                                 {{{&LE_Name, "LE_Name", &L_Name, "L_Name", tr("Name"), 316},
+                                   {&LE_Origin, "LE_Origin", &L_Origin, "L_Origin", tr("Origin"), 316},
+                                   {&DE_Comment, "DE_Comment", &L_Comment, "L_Comment", tr("Comment"), 316}}},
+                                 ok, cancel);
 }
 
 OriginDlg::OriginDlg(int mode, QWidget* parent) : QDialog(parent)

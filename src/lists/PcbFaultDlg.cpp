@@ -13,7 +13,7 @@ void WithPcbFaultsLayout::createLayout(QDialog* w)
     using namespace Layout;
     fixSize(w, kSize);
     TAB_pcbFault = Layout::make<SqlArray>(w, "TAB_pcbFault");
-    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {{TAB_pcbFault, xw(4, 176), tb(8, 4)}, {BTN_Close, xw(184, 56), tb(8, 177)}});
 }
 

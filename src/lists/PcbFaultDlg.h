@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -7,6 +8,9 @@ class SqlArray;
 
 struct WithPcbFaultsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithPcbFaultsLayout)
+
+public:
     static constexpr QSize kSize{244, 200};
     SqlArray* TAB_pcbFault = nullptr;
     QPushButton* BTN_Close = nullptr;

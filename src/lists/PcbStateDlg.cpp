@@ -77,7 +77,7 @@ void WithPcbStatesLayout::createLayout(QDialog* w)
     using namespace Layout;
     fixSize(w, kSize);
     TAB_pcbStateArray = Layout::make<StateTable>(w, "TAB_pcbStateArray");
-    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {{TAB_pcbStateArray, xw(4, 348), th(8, 188)}, {BTN_Close, xw(364, 56), tb(12, 173)}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class ColorPicker;
@@ -8,6 +9,9 @@ class QTableWidget;
 
 struct WithPcbStatesLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithPcbStatesLayout)
+
+public:
     static constexpr QSize kSize{424, 200};
     QTableWidget* TAB_pcbStateArray = nullptr;
     QPushButton* BTN_Close = nullptr;

@@ -5,12 +5,11 @@
 
 void WithPinoutLayout::createLayout(QDialog* w)
 {
-    TextRecordForm::createLayout(
-        w,
-        {{{&LE_Label, "LE_Label", &L_Label, "L_Label", QDialog::tr("Label"), 316},
-          {&LE_Size, "LE_Size", &L_Size, "L_Size", QDialog::tr("Size"), 68},
-          {&DE_Detail, "DE_Detail", &L_Detail, "L_Detail", QDialog::tr("Detail"), 316}}},
-        ok, cancel);
+    TextRecordForm::createLayout(w,
+                                 {{{&LE_Label, "LE_Label", &L_Label, "L_Label", tr("Label"), 316},
+                                   {&LE_Size, "LE_Size", &L_Size, "L_Size", tr("Size"), 68},
+                                   {&DE_Detail, "DE_Detail", &L_Detail, "L_Detail", tr("Detail"), 316}}},
+                                 ok, cancel);
 }
 
 PinoutDlg::PinoutDlg(int mode, QWidget* parent) : QDialog(parent)

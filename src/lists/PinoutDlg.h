@@ -3,6 +3,7 @@
 #include "lists/TextRecordForm.h"
 #include "ui/ColumnMap.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +12,9 @@ class QPushButton;
 
 struct WithPinoutLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithPinoutLayout)
+
+public:
     static constexpr QSize kSize = TextRecordForm::kSize;
     QPlainTextEdit* LE_Label = nullptr;
     QPlainTextEdit* LE_Size = nullptr;

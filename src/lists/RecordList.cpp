@@ -5,6 +5,7 @@
 #include "ui/Layout.h"
 #include "ui/Prompt.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlError>
@@ -24,7 +25,8 @@ bool refuseWhileUsed(QLatin1StringView table, QLatin1StringView column, const QV
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return false;
-    Prompt::information(QDialog::tr("Entry can't be deleted, at least one record is using it."));
+    Prompt::information(QCoreApplication::translate(
+        "RecordList", "Entry can't be deleted, at least one record is using it."));
     return true;
 }
 
@@ -40,7 +42,8 @@ void remove(SqlArray& list, const QString& table, const QString& question)
     const bool deleted = q.exec();
     list.query();
     if (!deleted)
-        Prompt::warning(QDialog::tr("Can't delete record.") + "\n" + sqlErrorText(q.lastError()));
+        Prompt::warning(QCoreApplication::translate("RecordList", "Can't delete record.") + "\n" +
+                        sqlErrorText(q.lastError()));
 }
 
 void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listName, QPushButton*& close,
@@ -49,16 +52,19 @@ void createListLayout(QDialog* w, QSize size, SqlArray*& list, const char* listN
     using namespace Layout;
     fixSize(w, size);
     list = make<SqlArray>(w, listName);
-    close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    close = make<QPushButton>(w, "BTN_Close", QCoreApplication::translate("RecordList", "Close"));
     place(size, {{list, xw(4, 436), tb(8, 4)}, {close, xw(452, 56), tb(8, closeBottom)}});
 }
 
 void fillMenu(QMenu& menu, QObject* receiver, std::function<void()> create, std::function<void()> edit,
               std::function<void()> remove)
 {
-    QObject::connect(menu.addAction(QDialog::tr("Create")), &QAction::triggered, receiver, create);
-    QObject::connect(menu.addAction(QDialog::tr("Edit")), &QAction::triggered, receiver, edit);
-    QObject::connect(menu.addAction(QDialog::tr("Remove")), &QAction::triggered, receiver, remove);
+    QObject::connect(menu.addAction(QCoreApplication::translate("RecordList", "Create")), &QAction::triggered,
+                     receiver, create);
+    QObject::connect(menu.addAction(QCoreApplication::translate("RecordList", "Edit")), &QAction::triggered,
+                     receiver, edit);
+    QObject::connect(menu.addAction(QCoreApplication::translate("RecordList", "Remove")), &QAction::triggered,
+                     receiver, remove);
 }
 
 } // namespace RecordList

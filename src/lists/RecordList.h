@@ -4,6 +4,7 @@
 #include "ui/RunModal.h"
 #include "ui/SqlArray.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -29,7 +30,7 @@ template <class Dlg> void create(SqlArray& list, const QString& table)
     if (stored)
         list.setCurrentKey(map.lastInsertId());
     else
-        reportFailure(QDialog::tr("Can't insert record."), map);
+        reportFailure(QCoreApplication::translate("RecordList", "Can't insert record."), map);
 }
 
 template <class Dlg> void edit(SqlArray& list, const QString& table)
@@ -44,7 +45,7 @@ template <class Dlg> void edit(SqlArray& list, const QString& table)
     const bool stored = map.update(table, id);
     list.reQuery();
     if (!stored)
-        reportFailure(QDialog::tr("Can't update record."), map);
+        reportFailure(QCoreApplication::translate("RecordList", "Can't update record."), map);
 }
 
 // True, after telling the user, while a row of `table` still has `id` in `column`:

@@ -2,6 +2,7 @@
 
 #include "ui/Layout.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,8 +18,8 @@ void createLayout(QDialog* w, const std::array<Field, 3>& fields, QPushButton*& 
         *f.label = make<QLabel>(w, f.labelName, f.caption);
     for (const Field& f : fields)
         *f.edit = make<QPlainTextEdit>(w, f.editName);
-    ok = make<QPushButton>(w, "ok", QDialog::tr("OK"));
-    cancel = make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    ok = make<QPushButton>(w, "ok", QCoreApplication::translate("TextRecordForm", "OK"));
+    cancel = make<QPushButton>(w, "cancel", QCoreApplication::translate("TextRecordForm", "Cancel"));
     place(kSize, {{*fields[0].edit, xw(80, fields[0].width), th(8, 19)},
                   {*fields[1].edit, xw(80, fields[1].width), th(36, 19)},
                   {*fields[2].edit, xw(80, fields[2].width), th(64, 108)},

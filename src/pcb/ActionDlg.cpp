@@ -15,13 +15,13 @@ using namespace Layout;
 
 void WithActionLayout::setupActionLayout(QWidget* w)
 {
-    L_Date = make<QLabel>(w, "L_Date", QDialog::tr("Date"));
-    L_Comment = make<QLabel>(w, "L_Comment", QDialog::tr("Comment"));
+    L_Date = make<QLabel>(w, "L_Date", tr("Date"));
+    L_Comment = make<QLabel>(w, "L_Comment", tr("Comment"));
     L_Comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     E_Time = make<QDateTimeEdit>(w, "E_Time");
-    O_Finished = make<QCheckBox>(w, "O_Finished", QDialog::tr("Finished"));
-    ok = make<QPushButton>(w, "ok", QDialog::tr("OK"));
-    cancel = make<QPushButton>(w, "cancel", QDialog::tr("Cancel"));
+    O_Finished = make<QCheckBox>(w, "O_Finished", tr("Finished"));
+    ok = make<QPushButton>(w, "ok", tr("OK"));
+    cancel = make<QPushButton>(w, "cancel", tr("Cancel"));
     DE_Comment = make<QPlainTextEdit>(w, "DE_Comment");
     E_ActionType = make<IntField>(w, "E_ActionType");
     E_PcbId = make<IntField>(w, "E_PcbId");

@@ -2,6 +2,7 @@
 
 #include "ui/ColumnMap.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class IntField;
@@ -14,6 +15,9 @@ class QPushButton;
 // The controls of one log entry's dialog, 492 x 188 units.
 struct WithActionLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithActionLayout)
+
+public:
     static constexpr QSize kSize{492, 188};
     QDateTimeEdit* E_Time = nullptr;
     QLabel* L_Date = nullptr;

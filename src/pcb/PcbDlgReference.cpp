@@ -8,6 +8,8 @@
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Runs the reference's own dialog for a new row and inserts it; the new key, or
@@ -18,7 +20,8 @@ template <class Dialog> QVariant insertReference(QWidget* parent, const QString&
     if (runModal(dlg) != QDialog::Accepted)
         return {};
     if (!dlg.columnMap().insert(table)) {
-        Prompt::warning(QDialog::tr("The record couldn't be stored:") + "\n" + dlg.columnMap().lastError());
+        Prompt::warning(QCoreApplication::translate("PcbDlg", "The record couldn't be stored:") + "\n" +
+                        dlg.columnMap().lastError());
         return {};
     }
     return dlg.columnMap().lastInsertId();

@@ -16,15 +16,6 @@
 #include <QTableWidget>
 #include <QTreeView>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PcbLayout", text);
-}
-
-} // namespace
-
 using namespace Layout;
 
 void WithPcbLayout::setupPcbLayout(QWidget* w)

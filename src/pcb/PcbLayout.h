@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 class DateField;
@@ -18,6 +19,9 @@ class TextField;
 // The board editor's controls, 528 x 524 units.
 struct WithPcbLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithPcbLayout)
+
+public:
     static constexpr QSize kSize{528, 524};
     QLabel* L_TestedLast = nullptr;
     QLabel* L_Origin = nullptr;
@@ -53,6 +57,9 @@ struct WithPcbLayout
 // The editor's "Pictures" page, 500 x 276 units.
 struct WithTabPicturesLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithTabPicturesLayout)
+
+public:
     static constexpr QSize kSize{500, 276};
     QWidget* page = nullptr;
     QTableWidget* TAB_Pictures = nullptr;
@@ -68,6 +75,9 @@ struct WithTabPicturesLayout
 // The editor's "Miscellaneous" page, 408 x 140 units.
 struct WithTabMiscLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithTabMiscLayout)
+
+public:
     static constexpr QSize kSize{408, 140};
     QWidget* page = nullptr;
     QGroupBox* LB_FlukeData = nullptr;

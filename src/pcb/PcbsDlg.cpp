@@ -39,12 +39,12 @@ using namespace Layout;
 
 void WithPcbsLayout::setupPcbsLayout(QWidget* w)
 {
-    L_Filters = make<QGroupBox>(w, "L_Filters", QDialog::tr("Filters"));
-    L_State = make<QLabel>(w, "L_State", QDialog::tr("State"));
+    L_Filters = make<QGroupBox>(w, "L_Filters", tr("Filters"));
+    L_State = make<QLabel>(w, "L_State", tr("State"));
     DL_State = make<DropList>(w, "DL_State");
-    L_Faults = make<QGroupBox>(w, "L_Faults", QDialog::tr("Fault(s)"));
+    L_Faults = make<QGroupBox>(w, "L_Faults", tr("Fault(s)"));
     TAB_pcbs = make<QTableView>(w, "TAB_pcbs");
-    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Close = make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {
                      {BTN_Close, xw(752, 56), tb(8, 345)},
                      {TAB_pcbs, xw(4, 572), tb(8, 4)},

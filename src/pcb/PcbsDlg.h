@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ class QTableView;
 // The board list's controls, 816 x 368 units.
 struct WithPcbsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithPcbsLayout)
+
+public:
     static constexpr QSize kSize{816, 368};
     QPushButton* BTN_Close = nullptr;
     QTableView* TAB_pcbs = nullptr;

@@ -12,8 +12,8 @@ void WithMemberChoiceLayout::setupMemberChoiceLayout(QWidget* w)
 {
     L_Question = Layout::make<QLabel>(w, "L_Question");
     TAB_Members = Layout::make<QListWidget>(w, "TAB_Members");
-    BTN_Ok = Layout::make<QPushButton>(w, "BTN_Ok", QDialog::tr("OK"));
-    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
+    BTN_Ok = Layout::make<QPushButton>(w, "BTN_Ok", tr("OK"));
+    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", tr("Cancel"));
     using namespace Layout;
     place(kSize, {
                      {L_Question, lr(8, 8), th(8, 32)},

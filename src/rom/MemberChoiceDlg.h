@@ -2,6 +2,7 @@
 
 #include "rom/core/DumpScan.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 
@@ -12,6 +13,9 @@ class QPushButton;
 // The controls of the choice among an archive's dumps, 360 x 220 units.
 struct WithMemberChoiceLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithMemberChoiceLayout)
+
+public:
     static constexpr QSize kSize{360, 220};
     QLabel* L_Question = nullptr;
     QListWidget* TAB_Members = nullptr;

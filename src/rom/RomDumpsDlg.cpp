@@ -63,8 +63,8 @@ QStringList localPaths(const QMimeData* mime)
 
 void WithRomDumpsLayout::setupRomDumpsLayout(QWidget* w)
 {
-    BTN_AddFiles = Layout::make<QPushButton>(w, "BTN_AddFiles", QDialog::tr("Add files…"));
-    BTN_AddFolder = Layout::make<QPushButton>(w, "BTN_AddFolder", QDialog::tr("Add folder…"));
+    BTN_AddFiles = Layout::make<QPushButton>(w, "BTN_AddFiles", tr("Add files…"));
+    BTN_AddFolder = Layout::make<QPushButton>(w, "BTN_AddFolder", tr("Add folder…"));
     L_Catalogue = Layout::make<QLabel>(w, "L_Catalogue");
     TAB_Dumps = Layout::make<QTableView>(w, "TAB_Dumps");
     L_Progress = Layout::make<QLabel>(w, "L_Progress");
@@ -72,10 +72,10 @@ void WithRomDumpsLayout::setupRomDumpsLayout(QWidget* w)
     for (QLabel* label : {L_Catalogue, L_Progress})
         label->setTextFormat(Qt::PlainText);
     PB_Progress = Layout::make<QProgressBar>(w, "PB_Progress");
-    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", QDialog::tr("Cancel"));
-    BTN_Clear = Layout::make<QPushButton>(w, "BTN_Clear", QDialog::tr("Clear"));
-    BTN_Export = Layout::make<QPushButton>(w, "BTN_Export", QDialog::tr("Export…"));
-    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Cancel = Layout::make<QPushButton>(w, "BTN_Cancel", tr("Cancel"));
+    BTN_Clear = Layout::make<QPushButton>(w, "BTN_Clear", tr("Clear"));
+    BTN_Export = Layout::make<QPushButton>(w, "BTN_Export", tr("Export…"));
+    BTN_Close = Layout::make<QPushButton>(w, "BTN_Close", tr("Close"));
     placeRomDumpsLayout(kSize);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QSize>
 #include <QStringList>
@@ -18,6 +19,9 @@ class RomDumpsModel;
 // The ROM dumps window's controls, 940 x 420 units (it may be made larger).
 struct WithRomDumpsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithRomDumpsLayout)
+
+public:
     static constexpr QSize kSize{940, 420};
     QPushButton* BTN_AddFiles = nullptr;
     QPushButton* BTN_AddFolder = nullptr;

@@ -33,8 +33,8 @@ void WithStatsLayout::setupStatsLayout(QWidget* w)
     L_Empty = make<QLabel>(w, "L_Empty");
     L_Empty->setAlignment(Qt::AlignCenter);
     L_Empty->setWordWrap(true);
-    BTN_Save = make<QPushButton>(w, "BTN_Save", QDialog::tr("Save as PNG…"));
-    BTN_Close = make<QPushButton>(w, "BTN_Close", QDialog::tr("Close"));
+    BTN_Save = make<QPushButton>(w, "BTN_Save", tr("Save as PNG…"));
+    BTN_Close = make<QPushButton>(w, "BTN_Close", tr("Close"));
     place(kSize, {
                      {TC_Charts, xw(4, 712), tb(4, 36)},
                      {L_Empty, xw(4, 712), tb(4, 36)},

@@ -2,6 +2,7 @@
 
 #include "stats/core/Statistics.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <vector>
 
@@ -13,6 +14,9 @@ class QTabWidget;
 // The statistics window's controls, 720 x 440 units.
 struct WithStatsLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(WithStatsLayout)
+
+public:
     static constexpr QSize kSize{720, 440};
     QTabWidget* TC_Charts = nullptr;
     QLabel* L_Empty = nullptr;

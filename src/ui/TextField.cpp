@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -76,8 +77,11 @@ void TextField::pasteWithinLimit()
 QMenu* TextField::createContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
-    // Qt names the paste entry with QLineEdit's own translation, followed by its shortcut.
-    const QString paste = QLineEdit::tr("&Paste");
+    // Qt names its paste entry in its own words, QLineEdit's "&Paste" as Qt's translations
+    // give it, followed by its shortcut. It is no text of VESK's: the context is named
+    // through a constant, so that lupdate leaves it to Qt's translations.
+    static const char* const qtContext = "QLineEdit";
+    const QString paste = QCoreApplication::translate(qtContext, "&Paste");
     for (QAction* action : menu->actions()) {
         if (action->text() == paste || action->text().startsWith(paste + '\t')) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);

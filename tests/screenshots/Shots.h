@@ -26,3 +26,8 @@ struct RegisterShot
 
 // Shows the window off-screen, lets it lay out and writes <outDir>/<name>.png.
 QString grabWindow(QWidget& window, const QString& outDir, const QString& name);
+
+// Called with every window grabWindow shows, once it is laid out (a test's checks of
+// every window); none when empty.
+using WindowObserver = std::function<void(QWidget& window, const QString& name)>;
+void setWindowObserver(WindowObserver observer);

@@ -24,11 +24,6 @@ constexpr int kRowsPerReport = 256;
 // of at most 1024 x 768); no expression of the file's schema may build a longer one.
 constexpr int kLongestValue = 256 * 1024 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Rebuild", text);
-}
-
 // A statement on a raw handle, finalized when it goes.
 class Statement
 {
@@ -93,7 +88,9 @@ Rebuild::Result readFailure(sqlite3* db, int rc)
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         return outcome(Rebuild::Outcome::Damaged, why);
     if (primary == SQLITE_TOOBIG)
-        return outcome(Rebuild::Outcome::NotACollection, tr("it holds a value longer than any collection's"));
+        return outcome(
+            Rebuild::Outcome::NotACollection,
+            QCoreApplication::translate("Rebuild", "it holds a value longer than any collection's"));
     return outcome(Rebuild::Outcome::Failed, why);
 }
 
@@ -143,7 +140,8 @@ Result fromCopy(const QString& source, const QString& target,
     }
     if (version < 0 || version > kHighestSchemaVersion)
         return outcome(Outcome::NotACollection,
-                       tr("its stored version %1 is not one VESK writes").arg(version));
+                       QCoreApplication::translate("Rebuild", "its stored version %1 is not one VESK writes")
+                           .arg(version));
 
     // Every page is checked before a row is trusted: damage can read as rows. The
     // file's CHECK expressions are not run; what expressions its indexes have are
@@ -183,7 +181,8 @@ Result fromCopy(const QString& source, const QString& target,
                 return c.name.compare(column, Qt::CaseInsensitive) == 0;
             });
             if (!known || sqlite3_column_int(info.get(), 1) != 0)
-                result.leftOut << tr("column %1").arg(shownName(t.name + "." + column));
+                result.leftOut << QCoreApplication::translate("Rebuild", "column %1")
+                                      .arg(shownName(t.name + "." + column));
         }
         if (rc != SQLITE_DONE)
             return readFailure(src, rc);
@@ -192,7 +191,8 @@ Result fromCopy(const QString& source, const QString& target,
                 f.columns.push_back(&c);
         if (f.columns.empty() || f.columns.front() != &t.columns.front())
             return outcome(Outcome::NotACollection,
-                           tr("its table %1 has no column %2").arg(t.name, t.columns.front().name));
+                           QCoreApplication::translate("Rebuild", "its table %1 has no column %2")
+                               .arg(t.name, t.columns.front().name));
         for (const ColumnDef* c : f.columns)
             if (c->indexed)
                 for (const SchemaObject& o : objects)
@@ -213,7 +213,7 @@ Result fromCopy(const QString& source, const QString& target,
         if (kept.contains(o.name.toLower()) ||
             (o.type == "index" && o.name.startsWith("sqlite_autoindex_") && kept.contains(o.table.toLower())))
             continue;
-        result.leftOut << tr("%1 %2").arg(o.type, shownName(o.name));
+        result.leftOut << QCoreApplication::translate("Rebuild", "%1 %2").arg(o.type, shownName(o.name));
     }
 
     QString error;
@@ -270,7 +270,8 @@ Result fromCopy(const QString& source, const QString& target,
                         primary == SQLITE_TOOBIG)
                         return failWith(
                             outcome(Outcome::NotACollection,
-                                    tr("a row of its table %1 is not one VESK writes (%2)")
+                                    QCoreApplication::translate(
+                                        "Rebuild", "a row of its table %1 is not one VESK writes (%2)")
                                         .arg(f.table->name, QString::fromUtf8(sqlite3_errmsg(dst)))));
                     return failWith(dstFailure());
                 }

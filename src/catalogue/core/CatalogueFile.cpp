@@ -20,11 +20,6 @@ namespace Catalogue {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Catalogue", text);
-}
-
 const char* const kSchema[] = {
     "create table MACHINE (ID integer primary key, SOURCE text not null, NAME text not null, "
     "DESCRIPTION text not null, MAKER text, YEAR text, CLONEOF text)",

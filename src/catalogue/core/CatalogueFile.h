@@ -3,6 +3,7 @@
 #include "catalogue/core/CatalogueReader.h"
 #include "db/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -37,6 +38,7 @@ void applyLengthLimit(sqlite3* db);
 
 class Writer
 {
+    Q_DECLARE_TR_FUNCTIONS(Catalogue::Writer)
 public:
     Writer(const QString& cataloguePath, const QString& source);
     ~Writer();

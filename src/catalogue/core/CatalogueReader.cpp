@@ -9,11 +9,6 @@ namespace Catalogue {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Catalogue", text);
-}
-
 QString shownPath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -79,9 +74,9 @@ QString formatName(Format format)
 {
     switch (format) {
     case Format::Mame:
-        return tr("MAME machine list (-listxml)");
+        return QCoreApplication::translate("Catalogue", "MAME machine list (-listxml)");
     case Format::Datafile:
-        return tr("DAT file");
+        return QCoreApplication::translate("Catalogue", "DAT file");
     case Format::Unknown:
         break;
     }
@@ -100,7 +95,7 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
 
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(tr("The file %1 can't be read.").arg(name));
+        return fail(QCoreApplication::translate("Catalogue", "The file %1 can't be read.").arg(name));
 
     QXmlStreamReader xml;
     xml.setNamespaceProcessing(false);
@@ -127,11 +122,16 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
     // What a text is, for the sentence that refuses one too long.
     auto tooLong = [&](const QString& what, const QString& machine) {
         const QString where =
-            machine.isEmpty() ? tr("In the file %1, a machine's name").arg(name)
-                              : tr("In the file %1, the %2 of the machine \"%3\"").arg(name, what, machine);
-        return fail(tr("%1 is longer than %2 characters, which no catalogue file holds; the file is refused.")
-                        .arg(where)
-                        .arg(bounds.textChars));
+            machine.isEmpty()
+                ? QCoreApplication::translate("Catalogue", "In the file %1, a machine's name").arg(name)
+                : QCoreApplication::translate("Catalogue", "In the file %1, the %2 of the machine \"%3\"")
+                      .arg(name, what, machine);
+        return fail(
+            QCoreApplication::translate(
+                "Catalogue",
+                "%1 is longer than %2 characters, which no catalogue file holds; the file is refused.")
+                .arg(where)
+                .arg(bounds.textChars));
     };
 
     int depth = 0;
@@ -147,24 +147,31 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                 // The parser keeps an unfinished token whole; one that grows past
                 // any real catalogue's is an attack on memory.
                 if (fedSinceToken > kMaxTokenBytes)
-                    return fail(tr("The file %1 holds a single piece larger than a catalogue file ever "
-                                   "holds; it is refused.")
+                    return fail(QCoreApplication::translate(
+                                    "Catalogue",
+                                    "The file %1 holds a single piece larger than a catalogue file ever "
+                                    "holds; it is refused.")
                                     .arg(name));
                 if (feed())
                     continue;
                 if (readFailed)
-                    return fail(tr("The file %1 can't be read.").arg(name));
+                    return fail(
+                        QCoreApplication::translate("Catalogue", "The file %1 can't be read.").arg(name));
                 if (fedTotal == 0)
-                    return fail(tr("The file %1 is empty.").arg(name));
+                    return fail(QCoreApplication::translate("Catalogue", "The file %1 is empty.").arg(name));
                 if (!rootSeen)
-                    return fail(tr("The file %1 is not an XML file.").arg(name));
-                return fail(tr("The file %1 ends before its catalogue is complete; it may have been cut "
-                               "short.")
+                    return fail(QCoreApplication::translate("Catalogue", "The file %1 is not an XML file.")
+                                    .arg(name));
+                return fail(QCoreApplication::translate(
+                                "Catalogue",
+                                "The file %1 ends before its catalogue is complete; it may have been cut "
+                                "short.")
                                 .arg(name));
             }
             if (xml.error() == QXmlStreamReader::CustomError)
                 return fail(xml.errorString());
-            return fail(tr("The file %1 is not a readable XML file: %2 (line %3).")
+            return fail(QCoreApplication::translate("Catalogue",
+                                                    "The file %1 is not a readable XML file: %2 (line %3).")
                             .arg(name, xml.errorString())
                             .arg(xml.lineNumber()));
         }
@@ -173,15 +180,19 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
         switch (token) {
         case QXmlStreamReader::DTD:
             if (!xml.entityDeclarations().isEmpty())
-                return fail(tr("The file %1 declares entities, which catalogue files never do; it is "
-                               "refused.")
+                return fail(QCoreApplication::translate(
+                                "Catalogue",
+                                "The file %1 declares entities, which catalogue files never do; it is "
+                                "refused.")
                                 .arg(name));
             break;
         case QXmlStreamReader::StartElement: {
             ++depth;
             if (depth > kMaxDepth)
-                return fail(tr("The file %1 nests its elements deeper than a catalogue file does; it is "
-                               "refused.")
+                return fail(QCoreApplication::translate(
+                                "Catalogue",
+                                "The file %1 nests its elements deeper than a catalogue file does; it is "
+                                "refused.")
                                 .arg(name));
             const QStringView tag = xml.name();
             if (depth == 1) {
@@ -191,8 +202,10 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                 else if (tag == u"datafile")
                     result.format = Format::Datafile;
                 else
-                    return fail(tr("The file %1 is not a MAME machine list (-listxml) or a DAT file: its "
-                                   "root element is <%2>.")
+                    return fail(QCoreApplication::translate(
+                                    "Catalogue",
+                                    "The file %1 is not a MAME machine list (-listxml) or a DAT file: its "
+                                    "root element is <%2>.")
                                     .arg(name, tag.toString()));
             } else if (depth == 2 && (tag == u"machine" || tag == u"game")) {
                 inMachine = true;
@@ -203,7 +216,7 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                 if (m.name.size() > bounds.textChars)
                     return tooLong({}, {});
                 if (m.cloneOf.size() > bounds.textChars)
-                    return tooLong(tr("parent's name"), m.name);
+                    return tooLong(QCoreApplication::translate("Catalogue", "parent's name"), m.name);
                 m.device = a.value(QLatin1StringView("isdevice")) == u"yes";
                 m.bios = a.value(QLatin1StringView("isbios")) == u"yes";
                 m.runnable = a.value(QLatin1StringView("runnable")) != u"no";
@@ -217,12 +230,15 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                     r.sha1 = sha1Text(a.value(QLatin1StringView("sha1")));
                     r.status = statusText(a.value(QLatin1StringView("status")));
                     if (r.name.size() > bounds.textChars)
-                        return tooLong(tr("ROM name"), m.name);
+                        return tooLong(QCoreApplication::translate("Catalogue", "ROM name"), m.name);
                     if (qsizetype(m.roms.size()) >= bounds.romsPerMachine)
-                        return fail(tr("In the file %1, the machine \"%2\" lists more than %3 ROMs, which no "
-                                       "catalogue file does; the file is refused.")
-                                        .arg(name, m.name)
-                                        .arg(bounds.romsPerMachine));
+                        return fail(
+                            QCoreApplication::translate(
+                                "Catalogue",
+                                "In the file %1, the machine \"%2\" lists more than %3 ROMs, which no "
+                                "catalogue file does; the file is refused.")
+                                .arg(name, m.name)
+                                .arg(bounds.romsPerMachine));
                     m.roms.push_back(std::move(r));
                 } else if (tag == u"description") {
                     field = Field::Description;
@@ -246,15 +262,15 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
             switch (field) {
             case Field::Description:
                 text = &m.description;
-                what = tr("description");
+                what = QCoreApplication::translate("Catalogue", "description");
                 break;
             case Field::Year:
                 text = &m.year;
-                what = tr("year");
+                what = QCoreApplication::translate("Catalogue", "year");
                 break;
             case Field::Maker:
                 text = &m.maker;
-                what = tr("manufacturer");
+                what = QCoreApplication::translate("Catalogue", "manufacturer");
                 break;
             case Field::None:
                 break;
@@ -276,8 +292,10 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
                 m.maker = m.maker.trimmed();
                 m.year = m.year.trimmed();
                 if (m.description.isEmpty())
-                    return fail(tr("In the file %1, the machine \"%2\" has no description; the file is "
-                                   "refused.")
+                    return fail(QCoreApplication::translate(
+                                    "Catalogue",
+                                    "In the file %1, the machine \"%2\" has no description; the file is "
+                                    "refused.")
                                     .arg(name, m.name));
                 ++result.machines;
                 if (onMachine && !onMachine(m))

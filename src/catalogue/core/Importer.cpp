@@ -24,11 +24,6 @@ namespace Catalogue {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Catalogue", text);
-}
-
 // The import's own connection to VESK.db, on the thread that runs it, with the
 // write lock taken at once so that nothing else writes half-way through.
 class ImportSession
@@ -224,7 +219,8 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
     };
     ImportSession session(databasePath);
     if (!session.begin())
-        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+        return fail(QCoreApplication::translate("Catalogue", "The database %1 can't be written: %2")
+                        .arg(databasePath, session.error()));
 
     // What is there already. Of two makers of the same name (which only edits that
     // bypass the duplicate check can make) the first is the one games go to.
@@ -233,7 +229,8 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
     QString unread;
     if (!existingMakers(session.database(), &makers, &unread) ||
         !existingGames(session.database(), &known, &unread))
-        return fail(tr("The database %1 can't be read: %2").arg(databasePath, unread));
+        return fail(QCoreApplication::translate("Catalogue", "The database %1 can't be read: %2")
+                        .arg(databasePath, unread));
     QSet<GameKey> games;
     {
         games.reserve(known.size());
@@ -261,7 +258,8 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
                 makerId = session.insertMaker(m.maker);
                 if (makerId <= 0)
                     return fail(
-                        tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+                        QCoreApplication::translate("Catalogue", "The database %1 can't be written: %2")
+                            .arg(databasePath, session.error()));
                 makers.insert(m.maker, makerId);
             }
             makersSeen.insert(m.maker);
@@ -269,7 +267,8 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
         const GameKey key{makerId, m.description};
         if (!games.contains(key)) {
             if (session.insertGame(makerId, m.description) <= 0)
-                return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+                return fail(QCoreApplication::translate("Catalogue", "The database %1 can't be written: %2")
+                                .arg(databasePath, session.error()));
             games.insert(key);
         }
         gamesSeen.insert(key);
@@ -285,7 +284,8 @@ void writeMachines(Pipe& pipe, const QString& source, const QString& databasePat
     if (!catalogue.finish(&why))
         return fail(why);
     if (!session.commit())
-        return fail(tr("The database %1 can't be written: %2").arg(databasePath, session.error()));
+        return fail(QCoreApplication::translate("Catalogue", "The database %1 can't be written: %2")
+                        .arg(databasePath, session.error()));
     // VESK.db holds the games now; a catalogue that cannot be put in place is
     // said so, the games stay.
     if (!catalogue.install(&why))

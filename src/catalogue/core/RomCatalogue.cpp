@@ -10,15 +10,6 @@
 #include <QSqlQuery>
 #include <atomic>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RomCatalogue", text);
-}
-
-} // namespace
-
 RomCatalogue::RomCatalogue(const QString& path)
 {
     // Opening a missing file read-only fails anyway; checking first keeps the two cases apart.
@@ -27,7 +18,7 @@ RomCatalogue::RomCatalogue(const QString& path)
         return;
     m_state = State::Unreadable;
     if (!info.isFile()) {
-        m_error = tr("Not a file");
+        m_error = QCoreApplication::translate("RomCatalogue", "Not a file");
         return;
     }
     // Read on whichever thread looks dumps up; its errors are about this file.

@@ -4,6 +4,7 @@
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/FaultSet.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,7 +27,7 @@ const char kNames[] = "left outer join PCB_TYPE on PCB.PCB_TYPE_ID = PCB_TYPE.ID
 
 QString cancelledText()
 {
-    return QObject::tr("The export was cancelled.");
+    return QCoreApplication::translate("BoardData", "The export was cancelled.");
 }
 
 Selection::Selection(const std::optional<std::vector<qint64>>& ids) : m_ids(ids.has_value())

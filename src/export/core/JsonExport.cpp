@@ -6,6 +6,7 @@
 #include "pcb/core/ActionTree.h"
 #include "pcb/core/PictureCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,12 +120,13 @@ bool moveInto(const QString& from, const QString& to, QString* error)
         }
         if (!QDir().mkpath(to)) {
             if (error)
-                *error = QObject::tr("The folder '%1' couldn't be made.").arg(to);
+                *error =
+                    QCoreApplication::translate("JsonExport", "The folder '%1' couldn't be made.").arg(to);
             return false;
         }
     } else if (!QFileInfo(to).isDir()) {
         if (error)
-            *error = QObject::tr("'%1' exists and is no folder.").arg(to);
+            *error = QCoreApplication::translate("JsonExport", "'%1' exists and is no folder.").arg(to);
         return false;
     }
     const QDir source(from);
@@ -136,7 +138,8 @@ bool moveInto(const QString& from, const QString& to, QString* error)
                                 QFile::encodeName(target.filePath(name)).toStdString(), failure);
         if (failure) {
             if (error)
-                *error = QObject::tr("'%1' couldn't be written.").arg(target.filePath(name));
+                *error = QCoreApplication::translate("JsonExport", "'%1' couldn't be written.")
+                             .arg(target.filePath(name));
             return false;
         }
     }
@@ -252,9 +255,11 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, R
             // A picture that can't be read fails the export: an empty file in its place
             // would pass for the picture.
             if (!data.exec() || !data.next())
-                return failed(error, data.lastError().isValid()
-                                         ? data.lastError().text()
-                                         : QObject::tr("The picture %1 couldn't be read.").arg(id));
+                return failed(
+                    error, data.lastError().isValid()
+                               ? data.lastError().text()
+                               : QCoreApplication::translate("JsonExport", "The picture %1 couldn't be read.")
+                                     .arg(id));
             const QByteArray bytes = data.value(0).toByteArray();
             data.finish();
             const QString name = pictureFileName(id, label, bytes);

@@ -27,11 +27,6 @@ namespace PdfReport {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PdfReport", text);
-}
-
 // Margins of every page, in points.
 constexpr qreal kMarginPt = 48;
 
@@ -55,7 +50,7 @@ QString dateTimeText(const QVariant& stored)
 QString lastTestText(const QVariant& stored)
 {
     if (stored.isNull() || stored.toString().isEmpty())
-        return tr("Never");
+        return QCoreApplication::translate("PdfReport", "Never");
     const QDate date = Encoding::dateFromText(stored.toString());
     return date.isValid() ? DateConventions::format(date) : stored.toString();
 }
@@ -137,7 +132,7 @@ int addPictures(QTextCursor& cursor, qint64 pcbId, const QFont& font, QSqlDataba
     std::vector<std::pair<int, int>> runs;
     while (q.next()) {
         if (runs.empty())
-            addHeading(cursor, tr("Pictures"), 14);
+            addHeading(cursor, QCoreApplication::translate("PdfReport", "Pictures"), 14);
         const int first = runs.empty() ? cursor.block().blockNumber() : cursor.block().blockNumber() + 1;
         const qint64 id = q.value(0).toLongLong();
         addParagraph(cursor, q.value(1).toString(), 0, true);
@@ -151,7 +146,7 @@ int addPictures(QTextCursor& cursor, qint64 pcbId, const QFont& font, QSqlDataba
         const Picture::Decoded decoded =
             Picture::decodePicture(q.value(2).toByteArray(), Picture::kStoredBox);
         if (!decoded.ok() || decoded.image.isNull()) {
-            addParagraph(cursor, tr("(This picture cannot be read.)"));
+            addParagraph(cursor, QCoreApplication::translate("PdfReport", "(This picture cannot be read.)"));
             runs.emplace_back(first, cursor.block().blockNumber());
             continue;
         }
@@ -184,7 +179,7 @@ namespace {
 void name(const BoardData::Board& b, Board& result)
 {
     if (b.maker.isEmpty() && b.game.isEmpty()) {
-        result.title = tr("PCB %1").arg(b.id);
+        result.title = QCoreApplication::translate("PdfReport", "PCB %1").arg(b.id);
         result.fileName = result.title + QStringLiteral(".pdf");
         return;
     }
@@ -284,22 +279,23 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
     auto faults = [&](const QString& set) {
         const QStringList names = BoardData::faultNames(categories, set);
-        return names.isEmpty() ? tr("None") : names.join(QStringLiteral(", "));
+        return names.isEmpty() ? QCoreApplication::translate("PdfReport", "None")
+                               : names.join(QStringLiteral(", "));
     };
     const std::pair<QString, QString> fields[] = {
-        {tr("Type"), b.type},
-        {tr("State"), b.state},
-        {tr("Tag"), b.tag},
-        {tr("Location"), b.location},
-        {tr("Origin"), b.origin},
-        {tr("Pinout"), b.pinout},
-        {tr("Last test"), lastTestText(b.lastTest)},
-        {tr("Current faults"), faults(b.faultText)},
-        {tr("Faults on arrival"), faults(b.originFaultText)},
-        {tr("ROM name"), b.romName},
-        {tr("Section"), b.section},
-        {tr("CRC-32"), b.crc32},
-        {tr("Signature"), b.signature},
+        {QCoreApplication::translate("PdfReport", "Type"), b.type},
+        {QCoreApplication::translate("PdfReport", "State"), b.state},
+        {QCoreApplication::translate("PdfReport", "Tag"), b.tag},
+        {QCoreApplication::translate("PdfReport", "Location"), b.location},
+        {QCoreApplication::translate("PdfReport", "Origin"), b.origin},
+        {QCoreApplication::translate("PdfReport", "Pinout"), b.pinout},
+        {QCoreApplication::translate("PdfReport", "Last test"), lastTestText(b.lastTest)},
+        {QCoreApplication::translate("PdfReport", "Current faults"), faults(b.faultText)},
+        {QCoreApplication::translate("PdfReport", "Faults on arrival"), faults(b.originFaultText)},
+        {QCoreApplication::translate("PdfReport", "ROM name"), b.romName},
+        {QCoreApplication::translate("PdfReport", "Section"), b.section},
+        {QCoreApplication::translate("PdfReport", "CRC-32"), b.crc32},
+        {QCoreApplication::translate("PdfReport", "Signature"), b.signature},
     };
     {
         QTextTableFormat table;
@@ -321,21 +317,23 @@ Board build(qint64 pcbId, QTextDocument& doc, QPageSize::PageSizeId pageSize, QS
         cursor.movePosition(QTextCursor::End);
     }
 
-    addHeading(cursor, tr("Analyses and actions"), 14);
+    addHeading(cursor, QCoreApplication::translate("PdfReport", "Analyses and actions"), 14);
     const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(pcbId, db);
     if (entries.empty())
-        addParagraph(cursor, tr("No analysis or action recorded."));
+        addParagraph(cursor, QCoreApplication::translate("PdfReport", "No analysis or action recorded."));
     const qreal indentStep = 18 * dpi / 72.0;
     for (const ActionTree::Step& step : ActionTree::walk(entries)) {
         const ActionTree::Entry& e = entries[step.index];
         const bool analysis = ActionTree::isAnalysis(e);
         QString line = dateTimeText(e.date) + QStringLiteral("  ");
         if (analysis)
-            line += tr("Analysis: ") + e.commentary;
+            line += QCoreApplication::translate("PdfReport", "Analysis: ") + e.commentary;
         else if (ActionTree::isFinished(e.finished))
-            line += QStringLiteral("\u2714 ") + tr("Action (finished): ") + e.commentary;
+            line += QStringLiteral("\u2714 ") +
+                    QCoreApplication::translate("PdfReport", "Action (finished): ") + e.commentary;
         else
-            line += QStringLiteral("\u25CB ") + tr("Action: ") + e.commentary;
+            line += QStringLiteral("\u25CB ") + QCoreApplication::translate("PdfReport", "Action: ") +
+                    e.commentary;
         addParagraph(cursor, line, step.depth * indentStep, analysis);
     }
 
@@ -375,7 +373,7 @@ bool write(qint64 pcbId, const QString& path, QPageSize::PageSizeId pageSize, Bo
         *board = b;
     if (!b.found || pdf.isEmpty()) {
         if (error)
-            *error = tr("The PCB doesn't exist.");
+            *error = QCoreApplication::translate("PdfReport", "The PCB doesn't exist.");
         return false;
     }
     return WholeFile::save(path, pdf, error);

@@ -12,11 +12,6 @@ namespace BoardImport {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardImport", text);
-}
-
 constexpr qint64 kChunk = 64 * 1024;
 
 // The characters Windows-1252 puts at 0x80..0x9F; 0 marks the five bytes it leaves undefined.
@@ -108,11 +103,11 @@ QString separatorName(char16_t separator)
 {
     switch (separator) {
     case u',':
-        return tr("Comma");
+        return QCoreApplication::translate("BoardImport", "Comma");
     case u';':
-        return tr("Semicolon");
+        return QCoreApplication::translate("BoardImport", "Semicolon");
     case u'\t':
-        return tr("Tab");
+        return QCoreApplication::translate("BoardImport", "Tab");
     }
     return QString(QChar(separator));
 }
@@ -379,7 +374,7 @@ Detected detect(const QString& path)
     Detected d;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        d.error = tr("The file %1 can't be read.").arg(path);
+        d.error = QCoreApplication::translate("BoardImport", "The file %1 can't be read.").arg(path);
         return d;
     }
     const QByteArray head = file.read(kChunk);
@@ -395,7 +390,8 @@ Detected detect(const QString& path)
     } else {
         if (head.contains('\0')) {
             d.error =
-                tr("The file %1 can't be imported: it is no text file (line %2).")
+                QCoreApplication::translate("BoardImport",
+                                            "The file %1 can't be imported: it is no text file (line %2).")
                     .arg(path, QLocale().toString(countLines(head.constData(), head.indexOf('\0')) + 1));
             return d;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,7 @@ Detected detect(const QString& path);
 
 class CsvReader
 {
+    Q_DECLARE_TR_FUNCTIONS(BoardImport::CsvReader)
 public:
     CsvReader(const QString& path, const TextFormat& format, const CsvLimits& limits = {});
     // Reads from a device the caller keeps open (the first bytes of a file, a test's buffer).

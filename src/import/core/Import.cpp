@@ -18,11 +18,6 @@ namespace BoardImport {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardImport", text);
-}
-
 constexpr int kProgressStep = 64;
 
 // The import's own connection to VESK.db, with the write lock taken at once so that
@@ -136,11 +131,11 @@ bool pictureBytes(const QString& path, QByteArray& stored, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("The picture %1 can't be read.").arg(path);
+        error = QCoreApplication::translate("BoardImport", "The picture %1 can't be read.").arg(path);
         return false;
     }
     if (file.size() > Picture::kMaxFileBytes) {
-        error = tr("The picture %1 is too large.").arg(path);
+        error = QCoreApplication::translate("BoardImport", "The picture %1 is too large.").arg(path);
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -200,7 +195,8 @@ Result importRows(RowSource& source, const Options& options, const QString& data
     Result r;
     ImportConnection session(databasePath);
     auto cannotWrite = [&] {
-        r.error = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
+        r.error = QCoreApplication::translate("BoardImport", "The database %1 can't be written: %2")
+                      .arg(databasePath, session.error());
         return r;
     };
     if (!session.begin())
@@ -252,7 +248,8 @@ Result importRows(RowSource& source, const Options& options, const QString& data
             break;
         }
         if (key <= 0)
-            failure = tr("The database %1 can't be written: %2").arg(databasePath, session.error());
+            failure = QCoreApplication::translate("BoardImport", "The database %1 can't be written: %2")
+                          .arg(databasePath, session.error());
         return key;
     });
     if (!planner.load(&why)) {
@@ -391,17 +388,21 @@ QString summary(const Totals& t)
 {
     const QLocale l;
     QString text =
-        tr("Boards added: %1, updated: %2, unchanged: %3, skipped: %4.")
+        QCoreApplication::translate("BoardImport",
+                                    "Boards added: %1, updated: %2, unchanged: %3, skipped: %4.")
             .arg(l.toString(t.added), l.toString(t.updated), l.toString(t.unchanged), l.toString(t.skipped));
     QStringList created;
     for (int kind = 0; kind < KindCount; ++kind)
         if (t.created[kind] > 0)
             created << kindCount(kind, t.created[kind]);
-    text += '\n' + (created.isEmpty() ? tr("Nothing was created in the lists.")
-                                      : tr("Created: %1.").arg(created.join(QStringLiteral(", "))));
+    text += '\n' + (created.isEmpty()
+                        ? QCoreApplication::translate("BoardImport", "Nothing was created in the lists.")
+                        : QCoreApplication::translate("BoardImport", "Created: %1.")
+                              .arg(created.join(QStringLiteral(", "))));
     if (t.logEntries > 0 || t.pictures > 0)
-        text += '\n' + tr("Log entries added: %1, pictures added: %2.")
-                           .arg(l.toString(t.logEntries), l.toString(t.pictures));
+        text +=
+            '\n' + QCoreApplication::translate("BoardImport", "Log entries added: %1, pictures added: %2.")
+                       .arg(l.toString(t.logEntries), l.toString(t.pictures));
     return text;
 }
 

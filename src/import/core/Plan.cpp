@@ -14,11 +14,6 @@ namespace BoardImport {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardImport", text);
-}
-
 // Each kind's table and the column that holds its name.
 struct NameColumn
 {
@@ -66,16 +61,16 @@ QString verdictText(const RowVerdict& v)
     QString text;
     switch (v.verdict) {
     case Verdict::New:
-        text = tr("New board");
+        text = QCoreApplication::translate("BoardImport", "New board");
         break;
     case Verdict::Update:
-        text = tr("Update of board %1").arg(v.boardId);
+        text = QCoreApplication::translate("BoardImport", "Update of board %1").arg(v.boardId);
         break;
     case Verdict::Unchanged:
-        text = tr("Board %1: nothing changes").arg(v.boardId);
+        text = QCoreApplication::translate("BoardImport", "Board %1: nothing changes").arg(v.boardId);
         break;
     case Verdict::Skipped:
-        text = tr("Skipped: %1").arg(v.reason);
+        text = QCoreApplication::translate("BoardImport", "Skipped: %1").arg(v.reason);
         break;
     }
     for (const QString& w : v.warnings)

@@ -4,6 +4,7 @@
 #include "import/core/Dates.h"
 #include "import/core/Rows.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -90,6 +91,7 @@ struct BoardValues
 
 class Planner
 {
+    Q_DECLARE_TR_FUNCTIONS(BoardImport::Planner)
 public:
     // Stores a missing name and returns its key, 0 when it failed. A game comes with its maker's key.
     using Create = std::function<qint64(int kind, const QString& name, qint64 makerId)>;

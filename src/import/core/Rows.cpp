@@ -19,15 +19,6 @@
 
 namespace BoardImport {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardImport", text);
-}
-
-} // namespace
-
 CsvRows::CsvRows(const QString& path, const TextFormat& format, const Mapping& mapping)
     : m_reader(path, format), m_mapping(mapping), m_path(path)
 {

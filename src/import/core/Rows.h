@@ -3,6 +3,7 @@
 #include "import/core/CsvReader.h"
 #include "import/core/Mapping.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QString>
 #include <QVariant>
@@ -57,6 +58,7 @@ public:
 // a leading "'" (one starting "=", "+", "-", "@", a tab or a carriage return) gets it off.
 class CsvRows : public RowSource
 {
+    Q_DECLARE_TR_FUNCTIONS(BoardImport::CsvRows)
 public:
     CsvRows(const QString& path, const TextFormat& format, const Mapping& mapping);
     bool next(Row& row) override;
@@ -81,6 +83,7 @@ private:
 // that is not VESK's export is refused before anything is written.
 class JsonRows : public RowSource
 {
+    Q_DECLARE_TR_FUNCTIONS(BoardImport::JsonRows)
 public:
     explicit JsonRows(const QString& path);
     ~JsonRows() override;

@@ -7,15 +7,6 @@
 
 namespace BoardImport {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardImport", text);
-}
-
-} // namespace
-
 FileKind kindOf(const QString& path)
 {
     if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
@@ -38,7 +29,11 @@ Survey survey(const QString& path, const std::optional<TextFormat>& format,
             s.error = rows.error();
             return s;
         }
-        s.headings = QStringList{tr("Maker"), tr("Game"), tr("Tag"), tr("Log entries"), tr("Pictures")};
+        s.headings = QStringList{QCoreApplication::translate("BoardImport", "Maker"),
+                                 QCoreApplication::translate("BoardImport", "Game"),
+                                 QCoreApplication::translate("BoardImport", "Tag"),
+                                 QCoreApplication::translate("BoardImport", "Log entries"),
+                                 QCoreApplication::translate("BoardImport", "Pictures")};
         Row row;
         while (rows.next(row)) {
             ++s.rows;
@@ -65,7 +60,9 @@ Survey survey(const QString& path, const std::optional<TextFormat>& format,
         return s;
     }
     if (!reader.next(s.headings)) {
-        s.error = reader.error().isEmpty() ? tr("The file %1 holds no rows.").arg(path) : reader.error();
+        s.error = reader.error().isEmpty()
+                      ? QCoreApplication::translate("BoardImport", "The file %1 holds no rows.").arg(path)
+                      : reader.error();
         return s;
     }
     s.dates.resize(size_t(s.headings.size()));
@@ -93,7 +90,9 @@ Survey survey(const QString& path, const std::optional<TextFormat>& format,
         return s;
     }
     if (s.rows == 0) {
-        s.error = tr("The file %1 holds no boards: only a heading row.").arg(path);
+        s.error =
+            QCoreApplication::translate("BoardImport", "The file %1 holds no boards: only a heading row.")
+                .arg(path);
         return s;
     }
     s.ok = true;

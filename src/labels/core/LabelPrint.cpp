@@ -5,6 +5,7 @@
 #include "db/WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -288,7 +289,7 @@ bool write(QIODevice* device, const std::vector<LabelContent>& labels, const Lab
     QPdfWriter writer(device);
     writer.setResolution(kDpi);
     writer.setCreator("VESK");
-    writer.setTitle(QObject::tr("Tag labels"));
+    writer.setTitle(QCoreApplication::translate("LabelPrint", "Tag labels"));
     const QPageSize pageSize(sheet.page, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     if (!writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))))
         return false;
@@ -322,7 +323,7 @@ bool save(const QString& path, const std::vector<LabelContent>& labels, const La
     buffer.open(QIODevice::WriteOnly);
     if (!write(&buffer, labels, options, progress)) {
         if (error)
-            *error = QObject::tr("The PDF could not be made.");
+            *error = QCoreApplication::translate("LabelPrint", "The PDF could not be made.");
         return false;
     }
     return WholeFile::save(path, pdf, error);

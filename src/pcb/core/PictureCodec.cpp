@@ -17,11 +17,6 @@ namespace Picture {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Picture", text);
-}
-
 const uchar* bytesOf(const QByteArray& b)
 {
     return reinterpret_cast<const uchar*>(b.constData());
@@ -524,34 +519,44 @@ QString failureMessage(const Decoded& decoded, const QString& path, const Limits
 {
     switch (decoded.failure) {
     case Failure::NotAPicture:
-        return tr("The file \"%1\" is not a BMP, PNG or JPEG picture.").arg(path);
+        return QCoreApplication::translate("Picture", "The file \"%1\" is not a BMP, PNG or JPEG picture.")
+            .arg(path);
     case Failure::TooLarge: {
         const int w = decoded.declaredSize.width(), h = decoded.declaredSize.height();
         if (decoded.format == Format::Jpeg)
-            return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, too many to be read "
-                      "even at a reduced size.")
+            return QCoreApplication::translate(
+                       "Picture",
+                       "The picture \"%1\" is too large: it declares %2 x %3 pixels, too many to be read "
+                       "even at a reduced size.")
                 .arg(path)
                 .arg(w)
                 .arg(h);
         if (qint64(w) * h > limits.maxPixels)
-            return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, and PNG and BMP "
-                      "pictures of at most %4 million pixels can be added.")
+            return QCoreApplication::translate(
+                       "Picture",
+                       "The picture \"%1\" is too large: it declares %2 x %3 pixels, and PNG and BMP "
+                       "pictures of at most %4 million pixels can be added.")
                 .arg(path)
                 .arg(w)
                 .arg(h)
                 .arg(limits.maxPixels / 1'000'000);
-        return tr("The picture \"%1\" is too large: it declares %2 x %3 pixels, which need more memory "
-                  "to be read than a picture may take (%4 MiB).")
+        return QCoreApplication::translate(
+                   "Picture",
+                   "The picture \"%1\" is too large: it declares %2 x %3 pixels, which need more memory "
+                   "to be read than a picture may take (%4 MiB).")
             .arg(path)
             .arg(w)
             .arg(h)
             .arg(limits.allocationLimitMiB);
     }
     case Failure::Damaged:
-        return tr("The picture file \"%1\" is damaged or incomplete.").arg(path);
+        return QCoreApplication::translate("Picture", "The picture file \"%1\" is damaged or incomplete.")
+            .arg(path);
     case Failure::TooMuchMetadata:
-        return tr("The picture \"%1\" holds more than %2 MB of text or other data besides its pixels, "
-                  "which no picture needs; it can't be added.")
+        return QCoreApplication::translate(
+                   "Picture",
+                   "The picture \"%1\" holds more than %2 MB of text or other data besides its pixels, "
+                   "which no picture needs; it can't be added.")
             .arg(path)
             .arg(kMaxPngMetadataBytes / 1'000'000);
     case Failure::None:
@@ -564,40 +569,49 @@ Prepared prepareFile(const QString& path, const Limits& limits)
 {
     Prepared result;
     if (path.trimmed().isEmpty()) {
-        result.error = tr("No picture file is named: choose a BMP, PNG or JPEG file first.");
+        result.error = QCoreApplication::translate(
+            "Picture", "No picture file is named: choose a BMP, PNG or JPEG file first.");
         return result;
     }
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.error = tr("The picture file \"%1\" does not exist.").arg(path);
+        result.error =
+            QCoreApplication::translate("Picture", "The picture file \"%1\" does not exist.").arg(path);
         return result;
     }
     if (info.isDir()) {
-        result.error = tr("\"%1\" is a folder, not a picture file.").arg(path);
+        result.error =
+            QCoreApplication::translate("Picture", "\"%1\" is a folder, not a picture file.").arg(path);
         return result;
     }
     if (info.size() > kMaxFileBytes) {
-        result.error = tr("The file \"%1\" is too large (%2 MB) to be a picture that can be added.")
-                           .arg(path)
-                           .arg(info.size() / (1024 * 1024));
+        result.error =
+            QCoreApplication::translate(
+                "Picture", "The file \"%1\" is too large (%2 MB) to be a picture that can be added.")
+                .arg(path)
+                .arg(info.size() / (1024 * 1024));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("The picture file \"%1\" cannot be read: %2.").arg(path, file.errorString());
+        result.error = QCoreApplication::translate("Picture", "The picture file \"%1\" cannot be read: %2.")
+                           .arg(path, file.errorString());
         return result;
     }
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = tr("The picture file \"%1\" cannot be read: %2.").arg(path, file.errorString());
+        result.error = QCoreApplication::translate("Picture", "The picture file \"%1\" cannot be read: %2.")
+                           .arg(path, file.errorString());
         return result;
     }
     if (bytes.isEmpty()) {
-        result.error = tr("The picture file \"%1\" is empty.").arg(path);
+        result.error = QCoreApplication::translate("Picture", "The picture file \"%1\" is empty.").arg(path);
         return result;
     }
     if (bytes.size() > kMaxFileBytes) {
-        result.error = tr("The file \"%1\" is too large to be a picture that can be added.").arg(path);
+        result.error = QCoreApplication::translate(
+                           "Picture", "The file \"%1\" is too large to be a picture that can be added.")
+                           .arg(path);
         return result;
     }
 
@@ -608,7 +622,9 @@ Prepared prepareFile(const QString& path, const Limits& limits)
     }
     result.jpeg = encodeJpeg(decoded.image);
     if (result.jpeg.isEmpty()) {
-        result.error = tr("The picture \"%1\" could not be converted to JPEG.").arg(path);
+        result.error =
+            QCoreApplication::translate("Picture", "The picture \"%1\" could not be converted to JPEG.")
+                .arg(path);
         return result;
     }
     result.size = decoded.image.size();

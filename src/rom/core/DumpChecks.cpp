@@ -2,15 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DumpChecks", text);
-}
-
-} // namespace
-
 namespace DumpChecks {
 
 bool isPowerOfTwo(qint64 size)
@@ -22,30 +13,34 @@ QStringList problems(const DumpSums& s)
 {
     QStringList found;
     if (s.size == 0)
-        return {tr("No data (0 bytes)")};
+        return {QCoreApplication::translate("DumpChecks", "No data (0 bytes)")};
     const bool blank = s.bitsAlwaysSet == 0xFF;
     const bool empty = s.bitsEverSet == 0;
     if (blank)
-        found << tr("Blank (every byte FF)");
+        found << QCoreApplication::translate("DumpChecks", "Blank (every byte FF)");
     else if (empty)
-        found << tr("Empty (every byte 00)");
+        found << QCoreApplication::translate("DumpChecks", "Empty (every byte 00)");
     // A blank or empty dump already says it all; a single byte has nothing to change against.
     if (!blank && !empty && s.size > 1) {
         for (int bit = 0; bit < 8; ++bit) {
             const bool alwaysOne = (s.bitsAlwaysSet >> bit) & 1;
             const bool alwaysZero = !((s.bitsEverSet >> bit) & 1);
             if (alwaysOne || alwaysZero)
-                found << tr("Data bit %1 never changes (always %2): a stuck data line or a wrong chip?")
+                found << QCoreApplication::translate(
+                             "DumpChecks",
+                             "Data bit %1 never changes (always %2): a stuck data line or a wrong chip?")
                              .arg(bit)
                              .arg(alwaysOne ? 1 : 0);
         }
         if (s.quartersIdentical)
-            found << tr("Its four quarters are identical: read with a chip size four times too large?");
+            found << QCoreApplication::translate(
+                "DumpChecks", "Its four quarters are identical: read with a chip size four times too large?");
         else if (s.halvesIdentical)
-            found << tr("Its two halves are identical: read with a chip size twice too large?");
+            found << QCoreApplication::translate(
+                "DumpChecks", "Its two halves are identical: read with a chip size twice too large?");
     }
     if (!isPowerOfTwo(s.size))
-        found << tr("Size is not a power of two");
+        found << QCoreApplication::translate("DumpChecks", "Size is not a power of two");
     return found;
 }
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DumpIdentity", text);
-}
-
 // One piece per set, in the order found ("<ROM> of <set>"); a set may hold the same
 // ROM under several names.
 QStringList setPieces(const std::vector<const RomMatch*>& matches)
@@ -33,9 +28,10 @@ QStringList setPieces(const std::vector<const RomMatch*>& matches)
             names << m->romName;
             bad = bad || m->status == "baddump";
         }
-        QString piece = tr("%1 of %2").arg(names.join(" / "), DumpIdentity::setName(*roms.front()));
+        QString piece = QCoreApplication::translate("DumpIdentity", "%1 of %2")
+                            .arg(names.join(" / "), DumpIdentity::setName(*roms.front()));
         if (bad)
-            piece += tr(", listed in the catalogue as a bad dump");
+            piece += QCoreApplication::translate("DumpIdentity", ", listed in the catalogue as a bad dump");
         pieces << piece;
     }
     return pieces;
@@ -64,11 +60,11 @@ QString setName(const RomMatch& rom)
 QString line(RomCatalogue::State state, const std::vector<RomMatch>& matches, const QString& sha1)
 {
     if (state == RomCatalogue::State::Missing)
-        return tr("No catalogue imported yet");
+        return QCoreApplication::translate("DumpIdentity", "No catalogue imported yet");
     if (state == RomCatalogue::State::Unreadable)
-        return tr("The catalogue can't be read");
+        return QCoreApplication::translate("DumpIdentity", "The catalogue can't be read");
     if (matches.empty())
-        return tr("No match in the catalogue");
+        return QCoreApplication::translate("DumpIdentity", "No match in the catalogue");
     // Where either side has no SHA-1, size and CRC-32 are all there is to go by.
     std::vector<const RomMatch*> agree, differ;
     for (const RomMatch& m : matches)
@@ -76,15 +72,18 @@ QString line(RomCatalogue::State state, const std::vector<RomMatch>& matches, co
     QStringList sentences;
     if (!agree.empty()) {
         const QStringList pieces = setPieces(agree);
-        sentences << (pieces.size() == 1 ? tr("Matches %1").arg(pieces.front())
-                                         : QCoreApplication::translate("DumpIdentity", "Matches %n sets: %1",
-                                                                       nullptr, count(pieces.size()))
-                                               .arg(pieces.join("; ")));
+        sentences << (pieces.size() == 1
+                          ? QCoreApplication::translate("DumpIdentity", "Matches %1").arg(pieces.front())
+                          : QCoreApplication::translate("DumpIdentity", "Matches %n sets: %1", nullptr,
+                                                        count(pieces.size()))
+                                .arg(pieces.join("; ")));
     }
     if (!differ.empty()) {
         const QStringList pieces = setPieces(differ);
         sentences << (pieces.size() == 1
-                          ? tr("SHA-1 differs from %1, though size and CRC-32 agree").arg(pieces.front())
+                          ? QCoreApplication::translate("DumpIdentity",
+                                                        "SHA-1 differs from %1, though size and CRC-32 agree")
+                                .arg(pieces.front())
                           : QCoreApplication::translate(
                                 "DumpIdentity",
                                 "SHA-1 differs from %n sets, though size and CRC-32 agree: %1", nullptr,

@@ -23,11 +23,6 @@ namespace DumpSource {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DumpSource", text);
-}
-
 QString systemError(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
@@ -40,7 +35,7 @@ bool cancelled(const std::atomic<bool>* cancel)
 
 QString tooLarge()
 {
-    return tr("Larger than 1 GiB: refused");
+    return QCoreApplication::translate("DumpSource", "Larger than 1 GiB: refused");
 }
 
 // One chunk per reading thread, reused from dump to dump.
@@ -54,6 +49,9 @@ using FolderKey = std::pair<dev_t, ino_t>;
 
 struct Walker
 {
+    Q_DECLARE_TR_FUNCTIONS(DumpSource::Walker)
+
+public:
     const std::atomic<bool>* cancel;
     std::vector<Entry> out;
     std::set<FolderKey> visited;
@@ -119,14 +117,15 @@ bool readPlain(const QString& path, const Sink& sink, const std::atomic<bool>* c
     Result result{path, {}, {}, {}};
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        result.error = tr("Can't read the file: %1").arg(systemError(errno));
+        result.error =
+            QCoreApplication::translate("DumpSource", "Can't read the file: %1").arg(systemError(errno));
         sink(result);
         return true;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        result.error = tr("Not a regular file: skipped");
+        result.error = QCoreApplication::translate("DumpSource", "Not a regular file: skipped");
         sink(result);
         return true;
     }
@@ -148,7 +147,8 @@ bool readPlain(const QString& path, const Sink& sink, const std::atomic<bool>* c
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.error = tr("Can't read the file: %1").arg(systemError(errno));
+            result.error =
+                QCoreApplication::translate("DumpSource", "Can't read the file: %1").arg(systemError(errno));
             break;
         }
         if (n == 0)
@@ -175,7 +175,7 @@ struct ArchiveFree
 QString archiveError(archive* a)
 {
     const char* text = archive_error_string(a);
-    return text ? QString::fromUtf8(text) : tr("unknown error");
+    return text ? QString::fromUtf8(text) : QCoreApplication::translate("DumpSource", "unknown error");
 }
 
 // Reads the current member into `summer`; an empty text when it went through.
@@ -194,7 +194,8 @@ QString readMember(archive* a, DumpSummer& summer, const std::atomic<bool>* canc
             return {};
         if (n < 0) {
             fatal = n == ARCHIVE_FATAL;
-            return tr("Damaged archive member: %1").arg(archiveError(a));
+            return QCoreApplication::translate("DumpSource", "Damaged archive member: %1")
+                .arg(archiveError(a));
         }
         summer.add(buffer.data(), n);
         if (summer.fed() > kMaxDumpBytes)
@@ -209,7 +210,8 @@ QString readUnsizedMember(archive* a, Result& result, const std::atomic<bool>* c
 {
     QTemporaryFile spool;
     if (!spool.open())
-        return tr("No room for a temporary copy: %1").arg(spool.errorString());
+        return QCoreApplication::translate("DumpSource", "No room for a temporary copy: %1")
+            .arg(spool.errorString());
     std::vector<char>& buffer = chunk();
     qint64 size = 0;
     for (;;) {
@@ -222,13 +224,15 @@ QString readUnsizedMember(archive* a, Result& result, const std::atomic<bool>* c
             break;
         if (n < 0) {
             fatal = n == ARCHIVE_FATAL;
-            return tr("Damaged archive member: %1").arg(archiveError(a));
+            return QCoreApplication::translate("DumpSource", "Damaged archive member: %1")
+                .arg(archiveError(a));
         }
         size += n;
         if (size > kMaxDumpBytes)
             return tooLarge();
         if (spool.write(buffer.data(), n) != n)
-            return tr("No room for a temporary copy: %1").arg(spool.errorString());
+            return QCoreApplication::translate("DumpSource", "No room for a temporary copy: %1")
+                .arg(spool.errorString());
     }
     spool.seek(0);
     DumpSummer summer(size);
@@ -272,7 +276,11 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
     archive_read_support_format_zip(a.get());
     archive_read_support_format_7zip(a.get());
     if (archive_read_open_filename(a.get(), QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK) {
-        sink({path, {}, tr("Damaged archive, or not an archive: %1").arg(archiveError(a.get())), {}});
+        sink({path,
+              {},
+              QCoreApplication::translate("DumpSource", "Damaged archive, or not an archive: %1")
+                  .arg(archiveError(a.get())),
+              {}});
         return true;
     }
     int failures = 0;
@@ -288,10 +296,18 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             // An entry that failed may be skipped; a reader that keeps failing is not trusted to move on.
             ++failures;
             if (r == ARCHIVE_FATAL || failures > 16) {
-                sink({path, {}, tr("Damaged archive: %1").arg(archiveError(a.get())), {}});
+                sink({path,
+                      {},
+                      QCoreApplication::translate("DumpSource", "Damaged archive: %1")
+                          .arg(archiveError(a.get())),
+                      {}});
                 break;
             }
-            sink({path, {}, tr("Damaged archive entry: %1").arg(archiveError(a.get())), {}});
+            sink({path,
+                  {},
+                  QCoreApplication::translate("DumpSource", "Damaged archive entry: %1")
+                      .arg(archiveError(a.get())),
+                  {}});
             continue;
         }
         const auto type = archive_entry_filetype(entry);
@@ -301,22 +317,25 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
         bool cut = false;
         Result result{path, memberName(entry, cut), {}, {}};
         if (cut) {
-            result.error = tr("Its name is longer than %1 characters: not read").arg(kMaxMemberNameChars);
+            result.error =
+                QCoreApplication::translate("DumpSource", "Its name is longer than %1 characters: not read")
+                    .arg(kMaxMemberNameChars);
             sink(result);
             continue;
         }
         if (type == AE_IFLNK) {
-            result.error = tr("A symbolic link: not read");
+            result.error = QCoreApplication::translate("DumpSource", "A symbolic link: not read");
             sink(result);
             continue;
         }
         if (type != AE_IFREG) {
-            result.error = tr("Not a regular file: skipped");
+            result.error = QCoreApplication::translate("DumpSource", "Not a regular file: skipped");
             sink(result);
             continue;
         }
         if (archive_entry_is_encrypted(entry)) {
-            result.error = tr("Encrypted: it can't be read without its password");
+            result.error =
+                QCoreApplication::translate("DumpSource", "Encrypted: it can't be read without its password");
             sink(result);
             continue;
         }
@@ -347,7 +366,7 @@ bool readArchive(const QString& path, const Sink& sink, const std::atomic<bool>*
             break;
     }
     if (members == 0 && failures == 0)
-        sink({path, {}, tr("No file in the archive"), {}});
+        sink({path, {}, QCoreApplication::translate("DumpSource", "No file in the archive"), {}});
     return true;
 }
 

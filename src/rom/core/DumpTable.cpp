@@ -6,11 +6,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DumpTable", text);
-}
-
 // Guarded as in the CSV; tabs and line breaks would end the cell or the line.
 QString tsvCell(const QString& text)
 {
@@ -27,14 +22,21 @@ namespace DumpTable {
 
 QStringList headers()
 {
-    return {tr("File"),  tr("Member"),    tr("Size"),       tr("CRC-32"),
-            tr("SHA-1"), tr("Signature"), tr("What it is"), tr("What looks wrong")};
+    return {QCoreApplication::translate("DumpTable", "File"),
+            QCoreApplication::translate("DumpTable", "Member"),
+            QCoreApplication::translate("DumpTable", "Size"),
+            QCoreApplication::translate("DumpTable", "CRC-32"),
+            QCoreApplication::translate("DumpTable", "SHA-1"),
+            QCoreApplication::translate("DumpTable", "Signature"),
+            QCoreApplication::translate("DumpTable", "What it is"),
+            QCoreApplication::translate("DumpTable", "What looks wrong")};
 }
 
 QStringList cells(const DumpRow& row)
 {
     if (!row.ok())
-        return {row.file, row.member, {}, {}, {}, {}, tr("Not read"), row.error};
+        return {row.file, row.member, {}, {}, {}, {}, QCoreApplication::translate("DumpTable", "Not read"),
+                row.error};
     return {row.file,
             row.member,
             QString::number(row.sums.size),

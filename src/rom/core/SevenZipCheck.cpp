@@ -12,11 +12,6 @@ namespace SevenZipCheck {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SevenZipCheck", text);
-}
-
 // The property numbers of a 7z header that the walk below meets.
 enum : quint64 {
     kEnd = 0x00,
@@ -244,8 +239,9 @@ quint64 decoderBytes(const Coder& c)
 
 QString refusal(quint64 bytes)
 {
-    return tr("Its unpacking asks for %1 MiB of memory, more than the %2 MiB an archive of dumps ever needs: "
-              "refused")
+    return QCoreApplication::translate("SevenZipCheck", "Its unpacking asks for %1 MiB of memory, more than "
+                                                        "the %2 MiB an archive of dumps ever needs: "
+                                                        "refused")
         .arg(bytes >> 20)
         .arg(kMaxDecoderBytes >> 20);
 }
@@ -340,8 +336,11 @@ QString checkWith(quint64 fileSize, const ReadAt& readFile)
     if (size == 0)
         return {};
     if (size > quint64(kMaxHeaderBytes))
-        return tr("Its list of members takes more than %1 MiB: refused").arg(kMaxHeaderBytes >> 20);
-    const QString unreadable = tr("Damaged archive: its header can't be read");
+        return QCoreApplication::translate("SevenZipCheck",
+                                           "Its list of members takes more than %1 MiB: refused")
+            .arg(kMaxHeaderBytes >> 20);
+    const QString unreadable =
+        QCoreApplication::translate("SevenZipCheck", "Damaged archive: its header can't be read");
     if (offset > fileSize || size > fileSize - 32 || 32 + offset > fileSize - size)
         return unreadable;
     QByteArray header = readAt(32 + offset, size);
@@ -382,11 +381,15 @@ QString checkWith(quint64 fileSize, const ReadAt& readFile)
             return why;
         const quint64 unpacked = unpackSize(s.folders[0]);
         if (unpacked > quint64(kMaxHeaderBytes))
-            return tr("Its list of members takes more than %1 MiB: refused").arg(kMaxHeaderBytes >> 20);
+            return QCoreApplication::translate("SevenZipCheck",
+                                               "Its list of members takes more than %1 MiB: refused")
+                .arg(kMaxHeaderBytes >> 20);
         const quint64 packedSize = s.packSizes[0];
         // Read whole into memory: never more than an unpacked list may take.
         if (packedSize > quint64(kMaxHeaderBytes))
-            return tr("Its list of members takes more than %1 MiB: refused").arg(kMaxHeaderBytes >> 20);
+            return QCoreApplication::translate("SevenZipCheck",
+                                               "Its list of members takes more than %1 MiB: refused")
+                .arg(kMaxHeaderBytes >> 20);
         if (s.packPos > fileSize || packedSize > fileSize || 32 + s.packPos > fileSize - packedSize)
             return unreadable;
         const QByteArray packed = readAt(32 + s.packPos, packedSize);
@@ -398,7 +401,8 @@ QString checkWith(quint64 fileSize, const ReadAt& readFile)
             if (!decodeLzma(coder, packed, unpacked, next))
                 return unreadable;
         } else {
-            return tr("Its list of members is packed in a way VESK does not check: refused");
+            return QCoreApplication::translate(
+                "SevenZipCheck", "Its list of members is packed in a way VESK does not check: refused");
         }
         header = next;
     }

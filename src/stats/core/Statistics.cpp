@@ -14,11 +14,6 @@ namespace Statistics {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Statistics", text);
-}
-
 const char kStates[] = "select ID, LABEL, INK, PAPER from PCB_STATE order by ID";
 const char kBoardsByState[] = "select PCB_STATE_ID, count(*) from PCB group by PCB_STATE_ID";
 const char kTypes[] = "select ID, LABEL from PCB_TYPE";
@@ -126,10 +121,13 @@ Figures load(QSqlDatabase db)
     Figures f;
     const Counts byState = grouped(db, kBoardsByState);
     f.boards = byState.total;
-    f.states = named(db, kStates, byState, tr("No state"));
-    f.types = largest(named(db, kTypes, grouped(db, kBoardsByType), tr("No type")), INT_MAX / 2, QString());
-    f.makers =
-        largest(named(db, kMakers, grouped(db, kBoardsByMaker), tr("No maker")), kLargest, tr("Other"));
+    f.states = named(db, kStates, byState, QCoreApplication::translate("Statistics", "No state"));
+    f.types = largest(
+        named(db, kTypes, grouped(db, kBoardsByType), QCoreApplication::translate("Statistics", "No type")),
+        INT_MAX / 2, QString());
+    f.makers = largest(named(db, kMakers, grouped(db, kBoardsByMaker),
+                             QCoreApplication::translate("Statistics", "No maker")),
+                       kLargest, QCoreApplication::translate("Statistics", "Other"));
 
     {
         QSqlQuery q(db);
