@@ -1,12 +1,16 @@
 // Importing a catalogue of 45,000 machines and 330,000 ROMs (about 270 MB, in the
 // shape of `mame -listxml`) into an empty database, to the end of its commit and
 // the ROM catalogue in place, against one pass of QXmlStreamReader over the same
-// file reading the same elements and attributes.
+// file reading the same elements and attributes. Measured twice: the import alone,
+// and the import dialog's two steps as the user runs them (the survey that shows
+// what the file holds, then the import with the dialog's choices as it opens), both
+// against the same one pass.
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/Importer.h"
+#include "catalogue/core/StagedImport.h"
 #include "db/DataFolder.h"
 
 #include <QFileInfo>
@@ -98,6 +102,19 @@ double import(const QString& path, const QString& databasePath, const QString& c
     });
 }
 
+Catalogue::ImportResult lastStaged;
+
+double surveyAndImport(const QString& path, const QString& databasePath, const QString& cataloguePath)
+{
+    emptyDatabase(cataloguePath);
+    return Bench::timeMs([&] {
+        Catalogue::StagedImport staged;
+        if (!staged.survey(path, cataloguePath).read.ok)
+            return;
+        lastStaged = staged.import(Catalogue::ImportOptions{}, databasePath);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -122,6 +139,20 @@ int main(int argc, char* argv[])
         3, [&] { return import(file, databasePath, cataloguePath); }, [&] { return reference(file); });
     Bench::printComparison("import (45,000 machines, 330,000 ROMs)", c, 1.3);
     Bench::print("import memory added (goal < 64 MiB)", memory / 1024.0, "MiB");
+
+    Bench::releaseFreedMemoryEagerly();
+    const qint64 stagedMemory =
+        Bench::peakGrowthKiB([&] { surveyAndImport(file, databasePath, cataloguePath); });
+    if (!lastStaged.ok) {
+        std::fprintf(stderr, "survey plus import failed: %s\n", qPrintable(lastStaged.error));
+        return 1;
+    }
+    const Bench::Comparison both = Bench::compare(
+        3, [&] { return surveyAndImport(file, databasePath, cataloguePath); },
+        [&] { return reference(file); });
+    Bench::printComparison("survey plus import", both, 1.3);
+    Bench::print("survey plus import memory added (goal < 64 MiB)", stagedMemory / 1024.0, "MiB");
+    Bench::print("survey plus import games stored", lastStaged.gamesAdded, "games");
     Bench::print("import file size", QFile(file).size() / (1024.0 * 1024.0), "MiB");
     Bench::print("import games stored", last.gamesAdded, "games");
     Bench::closeDatabase();

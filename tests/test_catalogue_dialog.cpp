@@ -105,6 +105,33 @@ private slots:
                  (QStringList{"galaxian", "mystery", "puckman"}));
     }
 
+    // The survey's reading is the import's: the file is read once, and what the survey
+    // staged goes with the dialog, imported or not. A second file chosen replaces the first.
+    void theFileIsReadOnce()
+    {
+        TestDatabase db;
+        const QString dat = write(db.home(), "arcade.dat", datFile(false));
+        const QString path = write(db.home(), "machines.xml", mameList());
+        const QString staged = Catalogue::filePath() + ".new";
+        for (const bool importIt : {false, true}) {
+            Prompt::scriptFiles({dat, path});
+            const qint64 readings = Catalogue::readingsBegun();
+            const int result = runImport([&](ImportGamesDlg& d) {
+                QTest::mouseClick(d.BTN_Choose, Qt::LeftButton);
+                QTest::mouseClick(d.BTN_Choose, Qt::LeftButton);
+                QCOMPARE(d.L_Games->text(), QString("Games to import: 4"));
+                QVERIFY(QFile::exists(staged));
+                QTest::mouseClick(importIt ? d.ok : d.cancel, Qt::LeftButton);
+            });
+            QCOMPARE(result, int(importIt ? QDialog::Accepted : QDialog::Rejected));
+            QCOMPARE(Catalogue::readingsBegun() - readings, qint64(2));
+            QVERIFY(!QFile::exists(staged));
+            QCOMPARE(games().size(), importIt ? 4 : 0);
+        }
+        QCOMPARE(rowsOf(Catalogue::filePath(), "select NAME from MACHINE order by NAME"),
+                 (QStringList{"galaxian", "mystery", "pacman", "puckman"}));
+    }
+
     void aDatFileWithoutInputsHasNoCoinChoice()
     {
         TestDatabase db;

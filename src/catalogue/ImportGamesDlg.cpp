@@ -82,10 +82,16 @@ ImportGamesDlg::ImportGamesDlg(QWidget* parent) : QDialog(parent)
     clearSurvey();
 }
 
+void ImportGamesDlg::done(int result)
+{
+    m_staged.discard();
+    QDialog::done(result);
+}
+
 void ImportGamesDlg::clearSurvey()
 {
     m_survey.reset();
-    m_path.clear();
+    m_staged.discard();
     ES_File->clear();
     L_Kind->setText(tr("Kind: -"));
     L_Machines->setText(tr("Machines found: -"));
@@ -108,17 +114,18 @@ bool ImportGamesDlg::surveyFile(const QString& path)
 {
     clearSurvey();
     Catalogue::Survey survey;
-    ProgressRun::run(this, ProgressRun::Label([](qint64 n) {
-                         return tr("Reading the file: %Ln machine(s) found", nullptr, countArg(n));
-                     }),
-                     0, [&](const ProgressRun::Report& report) { survey = Catalogue::survey(path, report); });
+    const QString cataloguePath = DataFolder::catalogue(DataFolder::current());
+    ProgressRun::run(
+        this, ProgressRun::Label([](qint64 n) {
+            return tr("Reading the file: %Ln machine(s) found", nullptr, countArg(n));
+        }),
+        0, [&](const ProgressRun::Report& report) { survey = m_staged.survey(path, cataloguePath, report); });
     if (survey.read.cancelled)
         return false;
     if (!survey.read.ok) {
         Prompt::warning(survey.read.error);
         return false;
     }
-    m_path = path;
     m_survey = survey;
     ES_File->setText(QFileInfo(path).absoluteFilePath());
     ES_File->setCursorPosition(0);
@@ -158,17 +165,13 @@ void ImportGamesDlg::import()
     if (!m_survey)
         return;
     const QString databasePath = DataFolder::database(DataFolder::current());
-    const QString cataloguePath = DataFolder::catalogue(DataFolder::current());
     const Catalogue::ImportOptions o = options();
-    const bool hasInputs = m_survey->read.hasInputs;
-    const QString path = m_path;
     Catalogue::ImportResult result;
     ProgressRun::run(this, ProgressRun::Label([](qint64 n) {
                          return tr("Importing: %Ln machine(s) read", nullptr, countArg(n));
                      }),
                      m_survey->read.machines, [&](const ProgressRun::Report& report) {
-                         result =
-                             Catalogue::importFile(path, o, hasInputs, databasePath, cataloguePath, report);
+                         result = m_staged.import(o, databasePath, report);
                      });
     if (result.cancelled) {
         Prompt::information(tr("The import was cancelled; nothing was stored."));

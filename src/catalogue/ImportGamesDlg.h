@@ -2,6 +2,7 @@
 
 #include "catalogue/core/CatalogueReader.h"
 #include "catalogue/core/Importer.h"
+#include "catalogue/core/StagedImport.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -37,7 +38,8 @@ public:
 // it holds before anything is written, and imports its games and makers into the
 // lists (merged with what is there) and its machines and ROMs into the ROM
 // catalogue. Reading and importing run off the window's thread with a progress
-// dialog and "Cancel".
+// dialog and "Cancel". The file is read once: what the survey read is staged for the
+// import, and goes when the dialog ends.
 class ImportGamesDlg : public QDialog, public WithImportGamesLayout
 {
     Q_OBJECT
@@ -54,12 +56,14 @@ public:
     Catalogue::ImportOptions options() const;
     const std::optional<Catalogue::Survey>& survey() const { return m_survey; }
 
+    void done(int result) override;
+
 private:
     void clearSurvey();
     void showCounts();
 
-    QString m_path;
     // "Coin-operated machines only" as the user left it, kept while a file cannot use it.
     bool m_coinOnlyChosen = true;
     std::optional<Catalogue::Survey> m_survey;
+    Catalogue::StagedImport m_staged;
 };

@@ -29,6 +29,9 @@ const char* const kSchema[] = {
 // Kept up to date row by row: the rows are written while the file is still being
 // read, so that work hides behind the reading, where an index built at the end
 // would add its whole time to the import.
+const char* const kStageTable =
+    "create table STAGE (ID integer primary key, ORDINAL integer not null, COIN integer not null, "
+    "CLONE integer not null)";
 const char* const kIndexes[] = {
     "create index ROM_SIZE_CRC32 on ROM(SIZE, CRC32)",
     "create index ROM_SHA1 on ROM(SHA1)",
@@ -78,13 +81,14 @@ QString sourceName(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-Writer::Writer(const QString& cataloguePath, const QString& source) : m_path(cataloguePath), m_source(source)
+Writer::Writer(const QString& cataloguePath, const QString& source, Mode mode)
+    : m_path(cataloguePath), m_source(source), m_mode(mode)
 {
 }
 
 Writer::~Writer()
 {
-    if (!m_finished)
+    if (!m_finished && !m_parked)
         discard();
     else
         close();
@@ -107,18 +111,14 @@ bool Writer::exec(const char* sql, QString* error)
     return false;
 }
 
-bool Writer::begin(QString* error)
+// Opens the new file, without a journal, in one transaction.
+bool Writer::open(QString* error)
 {
     auto failed = [&](const QString& why) {
         if (error)
             *error = tr("The ROM catalogue %1 couldn't be written: %2").arg(newPath(), why);
-        discard();
         return false;
     };
-    // What an earlier import left behind when it was killed.
-    QFile::remove(newPath());
-    if (QFileInfo::exists(newPath()))
-        return failed(tr("a file of that name is in the way"));
     m_connection = std::make_unique<WorkerConnection>(newPath(), WorkerConnection::Access::ReadWrite);
     if (!m_connection->isOpen())
         return failed(m_connection->error());
@@ -131,8 +131,23 @@ bool Writer::begin(QString* error)
     applyLengthLimit(m_db);
     if (!m_connection->dropJournal())
         return failed(sqliteError());
-    if (!exec("PRAGMA synchronous=OFF", error) || !exec("PRAGMA cache_size=-16384", error) ||
-        !exec("begin", error)) {
+    return exec("PRAGMA synchronous=OFF", error) && exec("PRAGMA cache_size=-16384", error) &&
+           exec("begin", error);
+}
+
+bool Writer::begin(QString* error)
+{
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = tr("The ROM catalogue %1 couldn't be written: %2").arg(newPath(), why);
+        discard();
+        return false;
+    };
+    // What an earlier import left behind when it was killed.
+    QFile::remove(newPath());
+    if (QFileInfo::exists(newPath()))
+        return failed(tr("a file of that name is in the way"));
+    if (!open(error)) {
         discard();
         return false;
     }
@@ -146,6 +161,10 @@ bool Writer::begin(QString* error)
             discard();
             return false;
         }
+    if (m_mode == Mode::Staged && !exec(kStageTable, error)) {
+        discard();
+        return false;
+    }
     if (QFileInfo::exists(m_path) && !copyOtherSources()) {
         if (error)
             *error =
@@ -162,7 +181,10 @@ bool Writer::begin(QString* error)
         sqlite3_prepare_v2(m_db,
                            "insert into ROM (MACHINE_ID, NAME, SIZE, CRC32, SHA1, STATUS) values "
                            "(?, ?, ?, ?, ?, ?)",
-                           -1, &m_rom, nullptr) != SQLITE_OK)
+                           -1, &m_rom, nullptr) != SQLITE_OK ||
+        (m_mode == Mode::Staged &&
+         sqlite3_prepare_v2(m_db, "insert into STAGE (ID, ORDINAL, COIN, CLONE) values (?, ?, ?, ?)", -1,
+                            &m_stage, nullptr) != SQLITE_OK))
         return failed(sqliteError());
     return true;
 }
@@ -188,7 +210,7 @@ bool Writer::copyOtherSources()
     return copied;
 }
 
-bool Writer::add(const Machine& m, QString* error)
+bool Writer::add(const Machine& m, QString* error, qint64 ordinal)
 {
     auto failed = [&] {
         if (error)
@@ -216,6 +238,16 @@ bool Writer::add(const Machine& m, QString* error)
     if (done != SQLITE_DONE)
         return failed();
     const sqlite3_int64 id = sqlite3_last_insert_rowid(m_db);
+    if (m_stage) {
+        sqlite3_bind_int64(m_stage, 1, id);
+        sqlite3_bind_int64(m_stage, 2, ordinal);
+        sqlite3_bind_int(m_stage, 3, m.isCoinOperated() ? 1 : 0);
+        sqlite3_bind_int(m_stage, 4, m.isClone() ? 1 : 0);
+        const int staged = sqlite3_step(m_stage);
+        sqlite3_reset(m_stage);
+        if (staged != SQLITE_DONE)
+            return failed();
+    }
     for (const Rom& r : m.roms) {
         if (!bound(m_rom, {sqlite3_bind_int64(m_rom, 1, id), bindText(m_rom, 2, r.name, false),
                            r.size >= 0 ? sqlite3_bind_int64(m_rom, 3, r.size) : sqlite3_bind_null(m_rom, 3),
@@ -257,13 +289,99 @@ bool Writer::install(QString* error)
     return true;
 }
 
+bool Writer::failedWith(QString* error)
+{
+    if (error)
+        *error = tr("The ROM catalogue %1 couldn't be written: %2").arg(newPath(), sqliteError());
+    return false;
+}
+
+bool Writer::park(QString* error)
+{
+    if (!exec("commit", error))
+        return false;
+    close();
+    m_parked = true;
+    return true;
+}
+
+bool Writer::resume()
+{
+    m_parked = false;
+    if (!QFileInfo::exists(newPath()) || !open(nullptr))
+        return false;
+    // Made by this program's survey, or not to be used.
+    sqlite3_stmt* check = nullptr;
+    const bool staged =
+        sqlite3_prepare_v2(m_db, "select count(*) from sqlite_master where type = 'table' and name = 'STAGE'",
+                           -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW && sqlite3_column_int(check, 0) == 1;
+    sqlite3_finalize(check);
+    return staged;
+}
+
+namespace {
+
+QString columnText(sqlite3_stmt* s, int column)
+{
+    const void* text = sqlite3_column_text16(s, column);
+    if (!text)
+        return QString();
+    return QString(static_cast<const QChar*>(text),
+                   sqlite3_column_bytes16(s, column) / int(sizeof(char16_t)));
+}
+
+} // namespace
+
+bool Writer::eachStaged(bool coinOnly, bool leaveOutClones, const StagedGame& onGame, QString* error)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(m_db,
+                           "select M.MAKER, M.DESCRIPTION, S.ORDINAL, (select count(*) from ROM where "
+                           "MACHINE_ID = S.ID) from STAGE S join MACHINE M on M.ID = S.ID where (?1 = 0 or "
+                           "S.COIN <> 0) and (?2 = 0 or S.CLONE = 0) order by S.ID",
+                           -1, &s, nullptr) != SQLITE_OK)
+        return failedWith(error);
+    sqlite3_bind_int(s, 1, coinOnly ? 1 : 0);
+    sqlite3_bind_int(s, 2, leaveOutClones ? 1 : 0);
+    int rc = SQLITE_ROW;
+    bool going = true;
+    while (going && (rc = sqlite3_step(s)) == SQLITE_ROW)
+        going = onGame(columnText(s, 0), columnText(s, 1), sqlite3_column_int64(s, 2),
+                       sqlite3_column_int64(s, 3));
+    sqlite3_finalize(s);
+    if (going && rc != SQLITE_DONE)
+        return failedWith(error);
+    return true;
+}
+
+bool Writer::keepStaged(bool coinOnly, bool leaveOutClones, QString* error)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(m_db, "delete from STAGE where (?1 = 0 or COIN <> 0) and (?2 = 0 or CLONE = 0)",
+                           -1, &s, nullptr) != SQLITE_OK)
+        return failedWith(error);
+    sqlite3_bind_int(s, 1, coinOnly ? 1 : 0);
+    sqlite3_bind_int(s, 2, leaveOutClones ? 1 : 0);
+    const int rc = sqlite3_step(s);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE)
+        return failedWith(error);
+    // STAGE now holds the machines left out.
+    return exec("delete from ROM where MACHINE_ID in (select ID from STAGE)", error) &&
+           exec("delete from MACHINE where ID in (select ID from STAGE)", error) &&
+           exec("drop table STAGE", error);
+}
+
 void Writer::close()
 {
     if (m_machine)
         sqlite3_finalize(m_machine);
     if (m_rom)
         sqlite3_finalize(m_rom);
-    m_machine = m_rom = nullptr;
+    if (m_stage)
+        sqlite3_finalize(m_stage);
+    m_machine = m_rom = m_stage = nullptr;
     m_db = nullptr;
     if (m_open) {
         m_connection.reset();
@@ -275,6 +393,7 @@ void Writer::discard()
 {
     close();
     m_finished = false;
+    m_parked = false;
     QFile::remove(newPath());
 }
 

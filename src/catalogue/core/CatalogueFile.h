@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class WorkerConnection;
@@ -36,11 +37,24 @@ int bindText16(sqlite3_stmt* statement, int index, const QString& text);
 // Applies limits().sqliteLength to a connection of the import's.
 void applyLengthLimit(sqlite3* db);
 
+// The survey of the import dialog stages every game of its file in the new file
+// (Mode::Staged), with what the choices need in a table of their own:
+//
+//   STAGE (ID, ORDINAL, COIN, CLONE)   ID of MACHINE, the machine's place in the file
+//
+// The file is parked while the user chooses, then resumed: the games within the
+// choices go to the lists, the others and STAGE are removed, and it is finished and
+// installed as a whole new catalogue is.
 class Writer
 {
     Q_DECLARE_TR_FUNCTIONS(Catalogue::Writer)
 public:
-    Writer(const QString& cataloguePath, const QString& source);
+    enum class Mode { Whole, Staged };
+    // A staged game within the choices: false stops the walk.
+    using StagedGame =
+        std::function<bool(const QString& maker, const QString& description, qint64 ordinal, qint64 roms)>;
+
+    Writer(const QString& cataloguePath, const QString& source, Mode mode = Mode::Whole);
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -48,7 +62,19 @@ public:
     // Starts the new file beside the catalogue with the machines of every other
     // source of the old one.
     bool begin(QString* error);
-    bool add(const Machine& machine, QString* error);
+    // ordinal: the machine's place in the file, kept when staged.
+    bool add(const Machine& machine, QString* error, qint64 ordinal = 0);
+    // Staged: commits what was added and closes the new file, which stays beside the
+    // catalogue (it is none yet) until resume() or discard().
+    bool park(QString* error);
+    // Opens a parked file again (any thread may: the connection is its own); false
+    // when it is gone or is not a staged one.
+    bool resume();
+    // The staged games within the choices, in the order of the file. coinOnly only
+    // for a file that tells coin-operated machines apart.
+    bool eachStaged(bool coinOnly, bool leaveOutClones, const StagedGame& onGame, QString* error);
+    // Removes the staged machines outside the choices, their ROMs and STAGE.
+    bool keepStaged(bool coinOnly, bool leaveOutClones, QString* error);
     // Commits and flushes the new file to disk; it is not in place yet.
     bool finish(QString* error);
     // Renames the finished file over the catalogue.
@@ -60,6 +86,8 @@ public:
 
 private:
     bool exec(const char* sql, QString* error);
+    bool open(QString* error);
+    bool failedWith(QString* error);
     bool copyOtherSources();
     QString sqliteError() const;
     void close();
@@ -70,7 +98,10 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_machine = nullptr;
     sqlite3_stmt* m_rom = nullptr;
+    sqlite3_stmt* m_stage = nullptr;
+    Mode m_mode;
     bool m_open = false;
+    bool m_parked = false;
     bool m_finished = false;
 };
 

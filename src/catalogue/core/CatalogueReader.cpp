@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <atomic>
 
 namespace Catalogue {
 
@@ -62,7 +63,14 @@ QString statusText(QStringView raw)
 
 enum class Field { None, Description, Year, Maker };
 
+std::atomic<qint64> g_readings{0};
+
 } // namespace
+
+qint64 readingsBegun()
+{
+    return g_readings;
+}
 
 Limits& limits()
 {
@@ -85,6 +93,7 @@ QString formatName(Format format)
 
 ReadResult read(const QString& path, const MachineHandler& onMachine, const Progress& progress)
 {
+    ++g_readings;
     ReadResult result;
     const QString name = shownPath(path);
     auto fail = [&](const QString& message) {
@@ -320,19 +329,24 @@ ReadResult read(const QString& path, const MachineHandler& onMachine, const Prog
     }
 }
 
+void tally(Survey& s, const Machine& m)
+{
+    if (!m.isGame())
+        return;
+    ++s.games;
+    for (int coin = 0; coin < 2; ++coin)
+        for (int clones = 0; clones < 2; ++clones)
+            if ((!coin || m.isCoinOperated()) && (!clones || !m.isClone()))
+                ++s.within[coin][clones];
+}
+
 Survey survey(const QString& path, const Progress& progress)
 {
     Survey s;
     s.read = read(
         path,
         [&s](const Machine& m) {
-            if (!m.isGame())
-                return true;
-            ++s.games;
-            for (int coin = 0; coin < 2; ++coin)
-                for (int clones = 0; clones < 2; ++clones)
-                    if ((!coin || m.isCoinOperated()) && (!clones || !m.isClone()))
-                        ++s.within[coin][clones];
+            tally(s, m);
             return true;
         },
         progress);

@@ -91,6 +91,11 @@ struct Survey
     qint64 within[2][2] = {{0, 0}, {0, 0}};
 };
 Survey survey(const QString& path, const Progress& progress = {});
+// Counts one machine read into a survey.
+void tally(Survey& survey, const Machine& machine);
+
+// How many readings of a file began in this process (tests count them).
+qint64 readingsBegun();
 
 QString formatName(Format format);
 
