@@ -4,7 +4,8 @@
 // file reading the same elements and attributes. Measured twice: the import alone,
 // and the import dialog's two steps as the user runs them (the survey that shows
 // what the file holds, then the import with the dialog's choices as it opens), both
-// against the same one pass.
+// against the same one pass. VESK_BENCH_CATALOGUE names another file to import
+// instead (a real `mame -listxml`); the names of the lines stay.
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 
@@ -123,8 +124,9 @@ int main(int argc, char* argv[])
     Bench::Home home;
     if (!Bench::createDatabase(home.dataDir(), Bench::Data{}))
         return 1;
-    const QString file = home.path() + "/machines.xml";
-    if (!Bench::writeMameCatalogue(file, Bench::CatalogueShape{}))
+    const QString given = qEnvironmentVariable("VESK_BENCH_CATALOGUE");
+    const QString file = given.isEmpty() ? home.path() + "/machines.xml" : given;
+    if (given.isEmpty() && !Bench::writeMameCatalogue(file, Bench::CatalogueShape{}))
         return 1;
     const QString databasePath = QSqlDatabase::database().databaseName();
     const QString cataloguePath = DataFolder::catalogue(QFileInfo(databasePath).absolutePath());

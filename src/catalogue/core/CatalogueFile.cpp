@@ -26,17 +26,23 @@ const char* const kSchema[] = {
     "create table ROM (ID integer primary key, MACHINE_ID integer not null, NAME text not null, "
     "SIZE integer, CRC32 text, SHA1 text, STATUS text not null default '')",
 };
-// Kept up to date row by row: the rows are written while the file is still being
-// read, so that work hides behind the reading, where an index built at the end
-// would add its whole time to the import.
 const char* const kStageTable =
     "create table STAGE (ID integer primary key, ORDINAL integer not null, COIN integer not null, "
-    "CLONE integer not null)";
-const char* const kIndexes[] = {
-    "create index ROM_SIZE_CRC32 on ROM(SIZE, CRC32)",
-    "create index ROM_SHA1 on ROM(SHA1)",
+    "CLONE integer not null, ROMS integer not null)";
+// Kept up to date row by row: rows come in their order, so each goes at the end.
+const char* const kRowIndexes[] = {
     "create index MACHINE_SOURCE on MACHINE(SOURCE)",
     "create index ROM_MACHINE on ROM(MACHINE_ID)",
+};
+// The look-ups by size and CRC-32 and by SHA-1, whose rows land anywhere in them. A
+// whole import keeps them up to date row by row: the rows are written while the
+// file is still being read, so that work hides behind the reading. A staged one
+// builds them once the machines left out are gone: built at once from sorted rows
+// they cost a third of what they cost row by row, and the survey's CPU time is
+// what shows when the machine has no core to spare for the writing.
+const char* const kLookupIndexes[] = {
+    "create index ROM_SIZE_CRC32 on ROM(SIZE, CRC32)",
+    "create index ROM_SHA1 on ROM(SHA1)",
 };
 
 } // namespace
@@ -156,8 +162,13 @@ bool Writer::begin(QString* error)
             discard();
             return false;
         }
-    for (const char* statement : kIndexes)
+    for (const char* statement : kRowIndexes)
         if (!exec(statement, error)) {
+            discard();
+            return false;
+        }
+    for (const char* statement : kLookupIndexes)
+        if (m_mode == Mode::Whole && !exec(statement, error)) {
             discard();
             return false;
         }
@@ -183,8 +194,8 @@ bool Writer::begin(QString* error)
                            "(?, ?, ?, ?, ?, ?)",
                            -1, &m_rom, nullptr) != SQLITE_OK ||
         (m_mode == Mode::Staged &&
-         sqlite3_prepare_v2(m_db, "insert into STAGE (ID, ORDINAL, COIN, CLONE) values (?, ?, ?, ?)", -1,
-                            &m_stage, nullptr) != SQLITE_OK))
+         sqlite3_prepare_v2(m_db, "insert into STAGE (ID, ORDINAL, COIN, CLONE, ROMS) values (?, ?, ?, ?, ?)",
+                            -1, &m_stage, nullptr) != SQLITE_OK))
         return failed(sqliteError());
     return true;
 }
@@ -243,6 +254,7 @@ bool Writer::add(const Machine& m, QString* error, qint64 ordinal)
         sqlite3_bind_int64(m_stage, 2, ordinal);
         sqlite3_bind_int(m_stage, 3, m.isCoinOperated() ? 1 : 0);
         sqlite3_bind_int(m_stage, 4, m.isClone() ? 1 : 0);
+        sqlite3_bind_int64(m_stage, 5, qint64(m.roms.size()));
         const int staged = sqlite3_step(m_stage);
         sqlite3_reset(m_stage);
         if (staged != SQLITE_DONE)
@@ -336,11 +348,11 @@ QString columnText(sqlite3_stmt* s, int column)
 bool Writer::eachStaged(bool coinOnly, bool leaveOutClones, const StagedGame& onGame, QString* error)
 {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(m_db,
-                           "select M.MAKER, M.DESCRIPTION, S.ORDINAL, (select count(*) from ROM where "
-                           "MACHINE_ID = S.ID) from STAGE S join MACHINE M on M.ID = S.ID where (?1 = 0 or "
-                           "S.COIN <> 0) and (?2 = 0 or S.CLONE = 0) order by S.ID",
-                           -1, &s, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            m_db,
+            "select M.MAKER, M.DESCRIPTION, S.ORDINAL, S.ROMS from STAGE S join MACHINE M on "
+            "M.ID = S.ID where (?1 = 0 or S.COIN <> 0) and (?2 = 0 or S.CLONE = 0) order by S.ID",
+            -1, &s, nullptr) != SQLITE_OK)
         return failedWith(error);
     sqlite3_bind_int(s, 1, coinOnly ? 1 : 0);
     sqlite3_bind_int(s, 2, leaveOutClones ? 1 : 0);
@@ -368,9 +380,14 @@ bool Writer::keepStaged(bool coinOnly, bool leaveOutClones, QString* error)
     if (rc != SQLITE_DONE)
         return failedWith(error);
     // STAGE now holds the machines left out.
-    return exec("delete from ROM where MACHINE_ID in (select ID from STAGE)", error) &&
-           exec("delete from MACHINE where ID in (select ID from STAGE)", error) &&
-           exec("drop table STAGE", error);
+    if (!exec("delete from ROM where MACHINE_ID in (select ID from STAGE)", error) ||
+        !exec("delete from MACHINE where ID in (select ID from STAGE)", error) ||
+        !exec("drop table STAGE", error))
+        return false;
+    for (const char* statement : kLookupIndexes)
+        if (!exec(statement, error))
+            return false;
+    return true;
 }
 
 void Writer::close()

@@ -40,7 +40,7 @@ void applyLengthLimit(sqlite3* db);
 // The survey of the import dialog stages every game of its file in the new file
 // (Mode::Staged), with what the choices need in a table of their own:
 //
-//   STAGE (ID, ORDINAL, COIN, CLONE)   ID of MACHINE, the machine's place in the file
+//   STAGE (ID, ORDINAL, COIN, CLONE, ROMS)   ID of MACHINE, the machine's place in the file
 //
 // The file is parked while the user chooses, then resumed: the games within the
 // choices go to the lists, the others and STAGE are removed, and it is finished and
@@ -73,7 +73,8 @@ public:
     // The staged games within the choices, in the order of the file. coinOnly only
     // for a file that tells coin-operated machines apart.
     bool eachStaged(bool coinOnly, bool leaveOutClones, const StagedGame& onGame, QString* error);
-    // Removes the staged machines outside the choices, their ROMs and STAGE.
+    // Removes the staged machines outside the choices, their ROMs and STAGE, and builds
+    // the look-up indexes.
     bool keepStaged(bool coinOnly, bool leaveOutClones, QString* error);
     // Commits and flushes the new file to disk; it is not in place yet.
     bool finish(QString* error);
