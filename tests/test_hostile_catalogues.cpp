@@ -176,6 +176,49 @@ private slots:
         QSqlDatabase::database().open();
     }
 
+    // Fifty machines of 10,000 ROMs each, the most a machine may list, imported whole
+    // in a process of its own, as a plain import and as the dialog's survey and import
+    // do it: the ROMs go through in bounded memory, however many there are.
+    void romsAtTheLimitStayWithinBoundedMemory_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("import") << "catalogue";
+        QTest::newRow("survey, then import") << "staged";
+    }
+    void romsAtTheLimitStayWithinBoundedMemory()
+    {
+        QFETCH(QString, mode);
+        Import f;
+        const QString path = f.db.home() + "/full.dat";
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("<?xml version=\"1.0\"?>\n<datafile>\n");
+            for (int m = 0; m < 50; ++m) {
+                QByteArray game = "<game name=\"g" + QByteArray::number(m) + "\"><description>Game " +
+                                  QByteArray::number(m) + "</description>";
+                for (int r = 0; r < 10'000; ++r)
+                    game += "<rom name=\"r" + QByteArray::number(r) + "\" size=\"4096\" crc=\"" +
+                            QByteArray::number(m * 10'000 + r, 16) + "\"/>";
+                QVERIFY(out.write(game + "</game>\n") > 0);
+            }
+            out.write("</datafile>\n");
+        }
+        QSqlDatabase::database().close();
+        QProcess child;
+        child.start(VESK_HOSTILE_READER, {mode, path, f.databasePath, f.cataloguePath});
+        QVERIFY(child.waitForFinished(240000));
+        const QStringList lines =
+            QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("imported 50 machines, 500000 ROMs"));
+        const qint64 peak = lines[1].mid(5).toLongLong();
+        QVERIFY2(peak > 0 && peak < 96 * 1024, qPrintable(lines[1]));
+        QSqlDatabase::database().open();
+        QCOMPARE(rowsOf(f.cataloguePath, "select count(*), count(distinct CRC32) from ROM"),
+                 QStringList{"500000|500000"});
+    }
+
     // A text SQLite refuses to take (its length limit lowered here) stops the import
     // with SQLite's own words, never as a NULL that fails further on.
     void aTextSqliteRefusesIsSaidInWords()

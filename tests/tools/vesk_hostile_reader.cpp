@@ -4,9 +4,11 @@
 //   vesk_hostile_reader dumps <archive>
 //   vesk_hostile_reader picture <file>
 //   vesk_hostile_reader catalogue <file> <VESK.db> <catalogue.db>
+//   vesk_hostile_reader staged <file> <VESK.db> <catalogue.db>   (survey, then import)
 //
 // prints one line for each outcome, then "peak <KiB>".
 #include "catalogue/core/Importer.h"
+#include "catalogue/core/StagedImport.h"
 #include "pcb/core/PictureCodec.h"
 #include "rom/core/DumpSource.h"
 
@@ -50,9 +52,20 @@ int main(int argc, char* argv[])
     } else if (mode == "picture") {
         const Picture::Prepared p = Picture::prepareFile(path);
         say(p.ok() ? QString("stored %1x%2").arg(p.size.width()).arg(p.size.height()) : p.error);
-    } else if (mode == "catalogue" && argc >= 5) {
-        const Catalogue::ImportResult r = Catalogue::importFile(
-            path, {false, false}, true, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    } else if ((mode == "catalogue" || mode == "staged") && argc >= 5) {
+        const QString databasePath = QString::fromLocal8Bit(argv[3]);
+        const QString cataloguePath = QString::fromLocal8Bit(argv[4]);
+        Catalogue::ImportResult r;
+        if (mode == "catalogue") {
+            r = Catalogue::importFile(path, {false, false}, true, databasePath, cataloguePath);
+        } else {
+            Catalogue::StagedImport staged;
+            const Catalogue::Survey s = staged.survey(path, cataloguePath);
+            if (!s.read.ok)
+                r.error = s.read.error;
+            else
+                r = staged.import({false, false}, databasePath);
+        }
         say(r.ok ? QString("imported %1 machines, %2 ROMs").arg(r.machinesImported).arg(r.roms) : r.error);
     } else {
         return 2;
