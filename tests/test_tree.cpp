@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeView>
@@ -151,6 +152,60 @@ private slots:
                        .arg(entries[s.index].commentary, entries[s.index].date.toString());
         QCOMPARE(got, (QStringList{"0 B 2012-03-02 10:00:00", "1 X under B 2012-03-01 09:00:00",
                                    "0 C not a date"}));
+    }
+
+    void storedValuesReadAsQtReadsThem()
+    {
+        // Each kind of value SQLite may hold, in every column, as another program may
+        // have written it: the log is read straight from SQLite and must read as Qt's
+        // driver reads it, down to the type of each value.
+        const QStringList stored{"null",
+                                 "3",
+                                 "2.5",
+                                 "1e20",
+                                 "-0.0",
+                                 "'0'",
+                                 "'1'",
+                                 "''",
+                                 "'Röhre ✓' || char(10) || 'x'",
+                                 "x'30'",
+                                 "x'ff007a'",
+                                 "cast(x'ff41' as text)",
+                                 "cast(x'c328e282' as text)",
+                                 "cast(x'c0afeda080' as text)"};
+        for (const QString& value : stored) {
+            QSqlQuery insert;
+            QVERIFY(insert.exec(QString("insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                                        "FINISHED, ACTION_TYPE) values (%1, %2, %2, %2, %2, 1)")
+                                    .arg(m_board)
+                                    .arg(value)));
+        }
+        QSqlQuery q;
+        q.setForwardOnly(true);
+        QVERIFY(q.prepare("select " + ActionTree::entryColumns() +
+                          " from PCB_ACTION where PCB_ID = ? order by " + ActionTree::positionOrder()));
+        q.addBindValue(m_board);
+        QVERIFY(q.exec());
+        const std::vector<ActionTree::Entry> entries = ActionTree::loadEntries(m_board);
+        const std::vector<ActionTree::Entry> undated =
+            ActionTree::loadEntries(m_board, QSqlDatabase::database(), false);
+        QCOMPARE(int(entries.size()), int(stored.size()));
+        QCOMPARE(int(undated.size()), int(stored.size()));
+        const auto same = [](const QVariant& a, const QVariant& b) {
+            return a.metaType() == b.metaType() && a.isNull() == b.isNull() && a == b;
+        };
+        for (size_t i = 0; q.next(); ++i) {
+            for (const ActionTree::Entry& e : {entries[i], undated[i]}) {
+                const QString row = QString("row %1: %2").arg(i).arg(q.value(4).toString());
+                QCOMPARE(e.id, q.value(0).toLongLong());
+                QVERIFY2(same(e.parentId, q.value(1)), qPrintable(row));
+                QCOMPARE(e.commentary, q.value(2).toString());
+                QVERIFY2(same(e.finished, q.value(3)), qPrintable(row));
+                QCOMPARE(ActionTree::isFinished(e.finished), ActionTree::isFinished(q.value(3)));
+            }
+            QVERIFY2(same(entries[i].date, q.value(4)), qPrintable(q.value(4).toString()));
+            QVERIFY(undated[i].date.isNull());
+        }
     }
 
     void rewriting_data()

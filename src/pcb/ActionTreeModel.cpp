@@ -124,5 +124,13 @@ QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags ActionTreeModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    const int p = position(index);
+    if (p < 0)
+        return Qt::NoItemFlags;
+    // A node without children says so: expanding the whole tree then passes over it,
+    // where it would otherwise record every action as expanded. Adding an entry under
+    // it loads the tree again.
+    const Qt::ItemFlags leaf =
+        m_nodes[size_t(p)].childCount == 0 ? Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | leaf;
 }

@@ -94,6 +94,8 @@ void LogTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return line;
     };
     QTextLayout layout(text, opt.font);
+    // Kept shaped after the layout: drawing it would otherwise shape the text again.
+    layout.setCacheEnabled(true);
     QTextLine line = layOut(layout);
     if (line.naturalTextWidth() > room.width()) {
         layout.setText(opt.fontMetrics.elidedText(text, opt.textElideMode, room.width()));

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
 
 static RegisterShot pcbShots("pcb", [](const QString& out) {
     using namespace Fixture;
@@ -70,6 +71,37 @@ static RegisterShot pcbShots("pcb", [](const QString& out) {
         files << grabWindow(editor, out, "pcb_editor_pictures");
         editor.TC_Tab->setCurrentIndex(2);
         files << grabWindow(editor, out, "pcb_editor_misc");
+    }
+    {
+        // A long log as a collector keeps one: comments wider than the tree (cut with an
+        // ellipsis), one of two lines, a row chosen; and a long list of pictures.
+        const qint64 worn = board(bubble, 1, 2, "BB-2", "", "", shelf);
+        for (int i = 1; i <= 40; ++i) {
+            const bool analysis = (i - 1) % 5 == 0;
+            const QString comment =
+                analysis
+                    ? QString("Analysis %1: no picture, sync checked on the scope, video RAM at 4E "
+                              "suspected")
+                          .arg(i)
+                    : QString("Action %1: replaced the 74LS245 at 5F and reflowed the edge connector").arg(i);
+            entry(worn, analysis ? 0 : i - (i - 1) % 5,
+                  QString("2013-04-01 10:%1:00").arg(i, 2, 10, QChar('0')),
+                  i == 4 ? "Checked the sound amp\nfirst line only shows" : comment, i % 3 == 0 ? "0" : "1");
+        }
+        for (int i = 1; i <= 30; ++i)
+            picture(worn, QString("Picture %1").arg(i));
+        PcbDlg editor(1);
+        editor.columnMap().load("PCB", worn);
+        editor.CreateFaultOptions();
+        editor.LoadTree(int(worn));
+        editor.show();
+        editor.TC_AnalysisAction->setFocus();
+        editor.TC_AnalysisAction->setCurrentIndex(editor.treeNode(3));
+        files << grabWindow(editor, out, "pcb_editor_long_log");
+        editor.TC_Tab->setCurrentIndex(1);
+        editor.picturesPage().TAB_Pictures->setFocus();
+        editor.picturesPage().TAB_Pictures->selectRow(2);
+        files << grabWindow(editor, out, "pcb_editor_many_pictures");
     }
     {
         PcbDlg editor(0);

@@ -34,8 +34,10 @@ inline bool isAnalysis(const Entry& entry)
 // An entry counts as finished unless its FINISHED text is "0".
 bool isFinished(const QVariant& finished);
 
-// The board's entries in position order (position = index + 1).
-std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database());
+// The board's entries in position order (position = index + 1). Without `withDates`
+// every date is left null (the editor's tree shows none).
+std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db = QSqlDatabase::database(),
+                               bool withDates = true);
 // The columns an entry is read from, after whatever a statement puts first.
 QString entryColumns();
 // The position order of a board's entries, for statements that read them.
