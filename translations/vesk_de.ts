@@ -2121,7 +2121,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Pin size</source>
-        <translation>Pingröße</translation>
+        <translation>Pinanzahl</translation>
     </message>
     <message>
         <source>Detail</source>

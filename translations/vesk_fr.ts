@@ -2121,7 +2121,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Pin size</source>
-        <translation>Taille des broches</translation>
+        <translation>Nombre de broches</translation>
     </message>
     <message>
         <source>Detail</source>
