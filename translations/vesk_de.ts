@@ -86,8 +86,8 @@
     <message numerus="yes">
         <source>%n other(s)</source>
         <translation>
-            <numerusform>%n weiteres</numerusform>
-            <numerusform>%n weitere</numerusform>
+            <numerusform>%Ln weiteres</numerusform>
+            <numerusform>%Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -165,6 +165,13 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message>
         <source>The collection could not be replaced (%1). Nothing was changed.</source>
         <translation>Die Sammlung konnte nicht ersetzt werden (%1). Nichts wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardData</name>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -871,8 +878,8 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>Matches %n sets: %1</source>
         <translation>
-            <numerusform>Passt zu %n Set: %1</numerusform>
-            <numerusform>Passt zu %n Sets: %1</numerusform>
+            <numerusform>Passt zu %Ln Set: %1</numerusform>
+            <numerusform>Passt zu %Ln Sets: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -882,9 +889,17 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>SHA-1 weicht von %n Set ab, obwohl Größe und CRC-32 übereinstimmen: %1</numerusform>
-            <numerusform>SHA-1 weicht von %n Sets ab, obwohl Größe und CRC-32 übereinstimmen: %1</numerusform>
+            <numerusform>SHA-1 weicht von %Ln Set ab, obwohl Größe und CRC-32 übereinstimmen: %1</numerusform>
+            <numerusform>SHA-1 weicht von %Ln Sets ab, obwohl Größe und CRC-32 übereinstimmen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>, listed in the catalogue as a bad dump</source>
+        <translation>, im Katalog als fehlerhafter Dump geführt</translation>
     </message>
 </context>
 <context>
@@ -940,8 +955,8 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>Damaged archive member: %n byte(s) instead of %1</source>
         <translation>
-            <numerusform>Beschädigte Datei im Archiv: %n Byte statt %1</numerusform>
-            <numerusform>Beschädigte Datei im Archiv: %n Bytes statt %1</numerusform>
+            <numerusform>Beschädigte Datei im Archiv: %Ln Byte statt %1</numerusform>
+            <numerusform>Beschädigte Datei im Archiv: %Ln Bytes statt %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1040,15 +1055,15 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>%n PCB(s) and %1 were exported to &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%n Platine und %1 wurden nach „%2“ exportiert.</numerusform>
-            <numerusform>%n Platinen und %1 wurden nach „%2“ exportiert.</numerusform>
+            <numerusform>%Ln Platine und %1 wurden nach „%2“ exportiert.</numerusform>
+            <numerusform>%Ln Platinen und %1 wurden nach „%2“ exportiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
         <translation>
-            <numerusform>%n Bild</numerusform>
-            <numerusform>%n Bilder</numerusform>
+            <numerusform>%Ln Bild</numerusform>
+            <numerusform>%Ln Bilder</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,8 +1073,8 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>%n PCB(s) were exported to &apos;%1&apos;.</source>
         <translation>
-            <numerusform>%n Platine wurde nach „%1“ exportiert.</numerusform>
-            <numerusform>%n Platinen wurden nach „%1“ exportiert.</numerusform>
+            <numerusform>%Ln Platine wurde nach „%1“ exportiert.</numerusform>
+            <numerusform>%Ln Platinen wurden nach „%1“ exportiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -1116,8 +1131,8 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     <message numerus="yes">
         <source>%n board(s) found</source>
         <translation>
-            <numerusform>%n Platine gefunden</numerusform>
-            <numerusform>%n Platinen gefunden</numerusform>
+            <numerusform>%Ln Platine gefunden</numerusform>
+            <numerusform>%Ln Platinen gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1435,6 +1450,47 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     </message>
 </context>
 <context>
+    <name>JsonExport</name>
+    <message>
+        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is no folder.</source>
+        <translation>„%1“ existiert und ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; couldn&apos;t be written.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The picture %1 couldn&apos;t be read.</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelList</name>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrint</name>
+    <message>
+        <source>Tag labels</source>
+        <translation>Kennungsetiketten</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheets</name>
     <message>
         <source>A4, 3 × 8 labels of 70 × 37 mm</source>
@@ -1470,15 +1526,15 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n Etikett</numerusform>
-            <numerusform>%n Etiketten</numerusform>
+            <numerusform>%Ln Etikett</numerusform>
+            <numerusform>%Ln Etiketten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
-            <numerusform>%n Seite</numerusform>
-            <numerusform>%n Seiten</numerusform>
+            <numerusform>%Ln Seite</numerusform>
+            <numerusform>%Ln Seiten</numerusform>
         </translation>
     </message>
     <message>
@@ -1572,8 +1628,8 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     <message numerus="yes">
         <source>%1 holds %n dump(s). Which one is the chip&apos;s?</source>
         <translation>
-            <numerusform>%1 enthält %n Dump. Welcher gehört zum Chip?</numerusform>
-            <numerusform>%1 enthält %n Dumps. Welcher gehört zum Chip?</numerusform>
+            <numerusform>%1 enthält %Ln Dump. Welcher gehört zum Chip?</numerusform>
+            <numerusform>%1 enthält %Ln Dumps. Welcher gehört zum Chip?</numerusform>
         </translation>
     </message>
     <message>
@@ -1712,6 +1768,10 @@ Spiele hinzugefügt: %3, schon vorhanden: %4.</translation>
     <message>
         <source>Delete entry ?</source>
         <translation>Eintrag löschen?</translation>
+    </message>
+    <message>
+        <source>The record couldn&apos;t be stored:</source>
+        <translation>Der Eintrag konnte nicht gespeichert werden:</translation>
     </message>
 </context>
 <context>
@@ -2089,8 +2149,8 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <message numerus="yes">
         <source>%n picture(s) could not be added:</source>
         <translation>
-            <numerusform>%n Bild konnte nicht hinzugefügt werden:</numerusform>
-            <numerusform>%n Bilder konnten nicht hinzugefügt werden:</numerusform>
+            <numerusform>%Ln Bild konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%Ln Bilder konnten nicht hinzugefügt werden:</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,283 +2214,6 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
 </context>
 <context>
-    <name>QDialog</name>
-    <message>
-        <source>Automatic copies, newest first:</source>
-        <translation>Automatische Kopien, neueste zuerst:</translation>
-    </message>
-    <message>
-        <source>Other file…</source>
-        <translation>Datei…</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Einspielen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>What the file holds</source>
-        <translation>Inhalt der Datei</translation>
-    </message>
-    <message>
-        <source>Coin-operated machines only</source>
-        <translation>Nur Münzautomaten</translation>
-    </message>
-    <message>
-        <source>Leave out clones</source>
-        <translation>Klone weglassen</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Wörter</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Encoding</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>Trenner</translation>
-    </message>
-    <message>
-        <source>Dates</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Spalten</translation>
-    </message>
-    <message>
-        <source>Create missing makers</source>
-        <translation>Fehlende Hersteller anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing games</source>
-        <translation>Fehlende Spiele anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing locations</source>
-        <translation>Fehlende Lagerorte anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing origins</source>
-        <translation>Fehlende Herkünfte anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing pinouts</source>
-        <translation>Fehlende Pinouts anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing types</source>
-        <translation>Fehlende Typen anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing states</source>
-        <translation>Fehlende Status anlegen</translation>
-    </message>
-    <message>
-        <source>Create missing fault categories</source>
-        <translation>Fehlende Fehlerkategorien anlegen</translation>
-    </message>
-    <message>
-        <source>Update boards that have the same ID</source>
-        <translation>Platinen mit gleicher ID aktualisieren</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Bogen</translation>
-    </message>
-    <message>
-        <source>Label size (mm)</source>
-        <translation>Etikettengröße (mm)</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>First free label</source>
-        <translation>Erstes freies Etikett</translation>
-    </message>
-    <message>
-        <source>Each label shows</source>
-        <translation>Jedes Etikett zeigt</translation>
-    </message>
-    <message>
-        <source>Maker - Game</source>
-        <translation>Hersteller - Spiel</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Kennung</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Lagerort</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Herkunft</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>Der Eintrag kann nicht gelöscht werden, mindestens ein Datensatz verwendet ihn.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete record.</source>
-        <translation>Der Eintrag kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Anlegen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Can&apos;t insert record.</source>
-        <translation>Der Eintrag kann nicht eingefügt werden.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t update record.</source>
-        <translation>Der Eintrag kann nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>The record couldn&apos;t be stored:</source>
-        <translation>Der Eintrag konnte nicht gespeichert werden:</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Fault(s)</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Add files…</source>
-        <translation>Dateien…</translation>
-    </message>
-    <message>
-        <source>Add folder…</source>
-        <translation>Ordner…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
-    </message>
-    <message>
-        <source>Save as PNG…</source>
-        <translation>PNG speichern…</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The export was cancelled.</source>
-        <translation>Der Export wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
-        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; exists and is no folder.</source>
-        <translation>„%1“ existiert und ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; couldn&apos;t be written.</source>
-        <translation>„%1“ konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The picture %1 couldn&apos;t be read.</source>
-        <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Tag labels</source>
-        <translation>Kennungsetiketten</translation>
-    </message>
-    <message>
-        <source>The PDF could not be made.</source>
-        <translation>Das PDF konnte nicht erstellt werden.</translation>
-    </message>
-</context>
-<context>
     <name>ReadDump</name>
     <message>
         <source>Reading %1…</source>
@@ -2462,6 +2245,41 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <message>
         <source>a row of its table %1 is not one VESK writes (%2)</source>
         <translation>eine Zeile ihrer Tabelle %1 ist keine, die VESK schreibt (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
+        <translation>Der Eintrag kann nicht gelöscht werden, mindestens ein Datensatz verwendet ihn.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete record.</source>
+        <translation>Der Eintrag kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert record.</source>
+        <translation>Der Eintrag kann nicht eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update record.</source>
+        <translation>Der Eintrag kann nicht geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -2541,15 +2359,15 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <message numerus="yes">
         <source>%1 of %n file(s) read</source>
         <translation>
-            <numerusform>%1 von %n Datei gelesen</numerusform>
-            <numerusform>%1 von %n Dateien gelesen</numerusform>
+            <numerusform>%1 von %Ln Datei gelesen</numerusform>
+            <numerusform>%1 von %Ln Dateien gelesen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %1 of %n file(s) read</source>
         <translation>
-            <numerusform>Abgebrochen: %1 von %n Datei gelesen</numerusform>
-            <numerusform>Abgebrochen: %1 von %n Dateien gelesen</numerusform>
+            <numerusform>Abgebrochen: %1 von %Ln Datei gelesen</numerusform>
+            <numerusform>Abgebrochen: %1 von %Ln Dateien gelesen</numerusform>
         </translation>
     </message>
     <message>
@@ -2563,8 +2381,8 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <message numerus="yes">
         <source>%n dump(s)</source>
         <translation>
-            <numerusform>%n Dump</numerusform>
-            <numerusform>%n Dumps</numerusform>
+            <numerusform>%Ln Dump</numerusform>
+            <numerusform>%Ln Dumps</numerusform>
         </translation>
     </message>
     <message>
@@ -2777,6 +2595,17 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
 </context>
 <context>
+    <name>TextRecordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
     <name>TypeToNarrow</name>
     <message>
         <source>Type words of the name</source>
@@ -2906,6 +2735,251 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
 </context>
 <context>
+    <name>WithActionLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithFindLayout</name>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithGamesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportBoardsLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Inhalt der Datei</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trenner</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Create missing makers</source>
+        <translation>Fehlende Hersteller anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing games</source>
+        <translation>Fehlende Spiele anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing locations</source>
+        <translation>Fehlende Lagerorte anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing origins</source>
+        <translation>Fehlende Herkünfte anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing pinouts</source>
+        <translation>Fehlende Pinouts anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing types</source>
+        <translation>Fehlende Typen anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing states</source>
+        <translation>Fehlende Status anlegen</translation>
+    </message>
+    <message>
+        <source>Create missing fault categories</source>
+        <translation>Fehlende Fehlerkategorien anlegen</translation>
+    </message>
+    <message>
+        <source>Update boards that have the same ID</source>
+        <translation>Platinen mit gleicher ID aktualisieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportGamesLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Inhalt der Datei</translation>
+    </message>
+    <message>
+        <source>Coin-operated machines only</source>
+        <translation>Nur Münzautomaten</translation>
+    </message>
+    <message>
+        <source>Leave out clones</source>
+        <translation>Klone weglassen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithLabelsLayout</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Label size (mm)</source>
+        <translation>Etikettengröße (mm)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>First free label</source>
+        <translation>Erstes freies Etikett</translation>
+    </message>
+    <message>
+        <source>Each label shows</source>
+        <translation>Jedes Etikett zeigt</translation>
+    </message>
+    <message>
+        <source>Maker - Game</source>
+        <translation>Hersteller - Spiel</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithLocationLayout</name>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithMakersLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithMemberChoiceLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithOriginLayout</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbFaultsLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>WithPcbLayout</name>
     <message>
         <source>Tested last</source>
@@ -2950,6 +3024,111 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     <message>
         <source>Cancel</source>
         <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbStatesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbTypesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbsLayout</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fault(s)</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithPinoutLayout</name>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
+    <name>WithRestoreLayout</name>
+    <message>
+        <source>Automatic copies, newest first:</source>
+        <translation>Automatische Kopien, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>Datei…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Einspielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>WithRomDumpsLayout</name>
+    <message>
+        <source>Add files…</source>
+        <translation>Dateien…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WithStatsLayout</name>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

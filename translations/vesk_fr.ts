@@ -86,8 +86,8 @@
     <message numerus="yes">
         <source>%n other(s)</source>
         <translation>
-            <numerusform>%n autre</numerusform>
-            <numerusform>%n autres</numerusform>
+            <numerusform>%Ln autre</numerusform>
+            <numerusform>%Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -165,6 +165,13 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message>
         <source>The collection could not be replaced (%1). Nothing was changed.</source>
         <translation>La collection n&apos;a pas pu être remplacée (%1). Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardData</name>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>L&apos;export a été annulé.</translation>
     </message>
 </context>
 <context>
@@ -871,8 +878,8 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>Matches %n sets: %1</source>
         <translation>
-            <numerusform>Correspond à %n set&#xa0;: %1</numerusform>
-            <numerusform>Correspond à %n sets&#xa0;: %1</numerusform>
+            <numerusform>Correspond à %Ln set&#xa0;: %1</numerusform>
+            <numerusform>Correspond à %Ln sets&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -882,9 +889,17 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>Le SHA-1 diffère de %n set, bien que la taille et le CRC-32 concordent&#xa0;: %1</numerusform>
-            <numerusform>Le SHA-1 diffère de %n sets, bien que la taille et le CRC-32 concordent&#xa0;: %1</numerusform>
+            <numerusform>Le SHA-1 diffère de %Ln set, bien que la taille et le CRC-32 concordent&#xa0;: %1</numerusform>
+            <numerusform>Le SHA-1 diffère de %Ln sets, bien que la taille et le CRC-32 concordent&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>, listed in the catalogue as a bad dump</source>
+        <translation>, marqué comme mauvais dump dans le catalogue</translation>
     </message>
 </context>
 <context>
@@ -940,8 +955,8 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>Damaged archive member: %n byte(s) instead of %1</source>
         <translation>
-            <numerusform>Fichier d&apos;archive endommagé&#xa0;: %n octet au lieu de %1</numerusform>
-            <numerusform>Fichier d&apos;archive endommagé&#xa0;: %n octets au lieu de %1</numerusform>
+            <numerusform>Fichier d&apos;archive endommagé&#xa0;: %Ln octet au lieu de %1</numerusform>
+            <numerusform>Fichier d&apos;archive endommagé&#xa0;: %Ln octets au lieu de %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1040,15 +1055,15 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>%n PCB(s) and %1 were exported to &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%n carte et %1 ont été exportées vers «&#xa0;%2&#xa0;».</numerusform>
-            <numerusform>%n cartes et %1 ont été exportées vers «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%Ln carte et %1 ont été exportées vers «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%Ln cartes et %1 ont été exportées vers «&#xa0;%2&#xa0;».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,8 +1073,8 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>%n PCB(s) were exported to &apos;%1&apos;.</source>
         <translation>
-            <numerusform>%n carte a été exportée vers «&#xa0;%1&#xa0;».</numerusform>
-            <numerusform>%n cartes ont été exportées vers «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%Ln carte a été exportée vers «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%Ln cartes ont été exportées vers «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -1116,8 +1131,8 @@ La collection actuelle est d&apos;abord conservée comme copie automatique dans 
     <message numerus="yes">
         <source>%n board(s) found</source>
         <translation>
-            <numerusform>%n carte trouvée</numerusform>
-            <numerusform>%n cartes trouvées</numerusform>
+            <numerusform>%Ln carte trouvée</numerusform>
+            <numerusform>%Ln cartes trouvées</numerusform>
         </translation>
     </message>
 </context>
@@ -1435,6 +1450,47 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
+    <name>JsonExport</name>
+    <message>
+        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is no folder.</source>
+        <translation>«&#xa0;%1&#xa0;» existe et n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; couldn&apos;t be written.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The picture %1 couldn&apos;t be read.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelList</name>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>entrée</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrint</name>
+    <message>
+        <source>Tag labels</source>
+        <translation>Étiquettes de repère</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheets</name>
     <message>
         <source>A4, 3 × 8 labels of 70 × 37 mm</source>
@@ -1470,15 +1526,15 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n étiquette</numerusform>
-            <numerusform>%n étiquettes</numerusform>
+            <numerusform>%Ln étiquette</numerusform>
+            <numerusform>%Ln étiquettes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
-            <numerusform>%n page</numerusform>
-            <numerusform>%n pages</numerusform>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
         </translation>
     </message>
     <message>
@@ -1572,8 +1628,8 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     <message numerus="yes">
         <source>%1 holds %n dump(s). Which one is the chip&apos;s?</source>
         <translation>
-            <numerusform>%1 contient %n dump. Lequel est celui de la puce&#xa0;?</numerusform>
-            <numerusform>%1 contient %n dumps. Lequel est celui de la puce&#xa0;?</numerusform>
+            <numerusform>%1 contient %Ln dump. Lequel est celui de la puce&#xa0;?</numerusform>
+            <numerusform>%1 contient %Ln dumps. Lequel est celui de la puce&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1712,6 +1768,10 @@ Jeux ajoutés&#xa0;: %3, déjà présents&#xa0;: %4.</translation>
     <message>
         <source>Delete entry ?</source>
         <translation>Supprimer l&apos;entrée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The record couldn&apos;t be stored:</source>
+        <translation>L&apos;entrée n&apos;a pas pu être enregistrée&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2089,8 +2149,8 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <message numerus="yes">
         <source>%n picture(s) could not be added:</source>
         <translation>
-            <numerusform>%n image n&apos;a pas pu être ajoutée&#xa0;:</numerusform>
-            <numerusform>%n images n&apos;ont pas pu être ajoutées&#xa0;:</numerusform>
+            <numerusform>%Ln image n&apos;a pas pu être ajoutée&#xa0;:</numerusform>
+            <numerusform>%Ln images n&apos;ont pas pu être ajoutées&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,283 +2214,6 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
 </context>
 <context>
-    <name>QDialog</name>
-    <message>
-        <source>Automatic copies, newest first:</source>
-        <translation>Copies automatiques, les plus récentes d&apos;abord&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Other file…</source>
-        <translation>Fichier…</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>What the file holds</source>
-        <translation>Contenu du fichier</translation>
-    </message>
-    <message>
-        <source>Coin-operated machines only</source>
-        <translation>Machines à pièces uniquement</translation>
-    </message>
-    <message>
-        <source>Leave out clones</source>
-        <translation>Exclure les clones</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Mots</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Codage</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>Séparateur</translation>
-    </message>
-    <message>
-        <source>Dates</source>
-        <translation>Dates</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Colonnes</translation>
-    </message>
-    <message>
-        <source>Create missing makers</source>
-        <translation>Créer les fabricants absents</translation>
-    </message>
-    <message>
-        <source>Create missing games</source>
-        <translation>Créer les jeux absents</translation>
-    </message>
-    <message>
-        <source>Create missing locations</source>
-        <translation>Créer les lieux absents</translation>
-    </message>
-    <message>
-        <source>Create missing origins</source>
-        <translation>Créer les origines absentes</translation>
-    </message>
-    <message>
-        <source>Create missing pinouts</source>
-        <translation>Créer les brochages absents</translation>
-    </message>
-    <message>
-        <source>Create missing types</source>
-        <translation>Créer les types absents</translation>
-    </message>
-    <message>
-        <source>Create missing states</source>
-        <translation>Créer les états absents</translation>
-    </message>
-    <message>
-        <source>Create missing fault categories</source>
-        <translation>Créer les pannes absentes</translation>
-    </message>
-    <message>
-        <source>Update boards that have the same ID</source>
-        <translation>Mettre à jour les cartes de même ID</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Planche</translation>
-    </message>
-    <message>
-        <source>Label size (mm)</source>
-        <translation>Taille d&apos;étiquette (mm)</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>First free label</source>
-        <translation>Première étiquette libre</translation>
-    </message>
-    <message>
-        <source>Each label shows</source>
-        <translation>Chaque étiquette montre</translation>
-    </message>
-    <message>
-        <source>Maker - Game</source>
-        <translation>Fabricant - Jeu</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Repère</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Libellé</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>entrée</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Détail</translation>
-    </message>
-    <message>
-        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>L&apos;entrée ne peut pas être supprimée, au moins un enregistrement l&apos;utilise.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete record.</source>
-        <translation>Impossible de supprimer l&apos;entrée.</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Can&apos;t insert record.</source>
-        <translation>Impossible d&apos;insérer l&apos;entrée.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t update record.</source>
-        <translation>Impossible de modifier l&apos;entrée.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminée</translation>
-    </message>
-    <message>
-        <source>The record couldn&apos;t be stored:</source>
-        <translation>L&apos;entrée n&apos;a pas pu être enregistrée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filtres</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Fault(s)</source>
-        <translation>Panne(s)</translation>
-    </message>
-    <message>
-        <source>Add files…</source>
-        <translation>Fichiers…</translation>
-    </message>
-    <message>
-        <source>Add folder…</source>
-        <translation>Dossier…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exporter…</translation>
-    </message>
-    <message>
-        <source>Save as PNG…</source>
-        <translation>Enregistrer…</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Co&amp;ller</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The export was cancelled.</source>
-        <translation>L&apos;export a été annulé.</translation>
-    </message>
-    <message>
-        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; exists and is no folder.</source>
-        <translation>«&#xa0;%1&#xa0;» existe et n&apos;est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; couldn&apos;t be written.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The picture %1 couldn&apos;t be read.</source>
-        <translation>L&apos;image %1 n&apos;a pas pu être lue.</translation>
-    </message>
-    <message>
-        <source>Tag labels</source>
-        <translation>Étiquettes de repère</translation>
-    </message>
-    <message>
-        <source>The PDF could not be made.</source>
-        <translation>Le PDF n&apos;a pas pu être créé.</translation>
-    </message>
-</context>
-<context>
     <name>ReadDump</name>
     <message>
         <source>Reading %1…</source>
@@ -2462,6 +2245,41 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <message>
         <source>a row of its table %1 is not one VESK writes (%2)</source>
         <translation>une ligne de sa table %1 n&apos;est pas une ligne écrite par VESK (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
+        <translation>L&apos;entrée ne peut pas être supprimée, au moins un enregistrement l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete record.</source>
+        <translation>Impossible de supprimer l&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert record.</source>
+        <translation>Impossible d&apos;insérer l&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossible de modifier l&apos;entrée.</translation>
     </message>
 </context>
 <context>
@@ -2541,15 +2359,15 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <message numerus="yes">
         <source>%1 of %n file(s) read</source>
         <translation>
-            <numerusform>%1 sur %n fichier lu</numerusform>
-            <numerusform>%1 sur %n fichiers lus</numerusform>
+            <numerusform>%1 sur %Ln fichier lu</numerusform>
+            <numerusform>%1 sur %Ln fichiers lus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %1 of %n file(s) read</source>
         <translation>
-            <numerusform>Annulé&#xa0;: %1 sur %n fichier lu</numerusform>
-            <numerusform>Annulé&#xa0;: %1 sur %n fichiers lus</numerusform>
+            <numerusform>Annulé&#xa0;: %1 sur %Ln fichier lu</numerusform>
+            <numerusform>Annulé&#xa0;: %1 sur %Ln fichiers lus</numerusform>
         </translation>
     </message>
     <message>
@@ -2563,8 +2381,8 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <message numerus="yes">
         <source>%n dump(s)</source>
         <translation>
-            <numerusform>%n dump</numerusform>
-            <numerusform>%n dumps</numerusform>
+            <numerusform>%Ln dump</numerusform>
+            <numerusform>%Ln dumps</numerusform>
         </translation>
     </message>
     <message>
@@ -2777,6 +2595,17 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
 </context>
 <context>
+    <name>TextRecordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TypeToNarrow</name>
     <message>
         <source>Type words of the name</source>
@@ -2906,6 +2735,251 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
 </context>
 <context>
+    <name>WithActionLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithFindLayout</name>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithGamesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportBoardsLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenu du fichier</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codage</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Create missing makers</source>
+        <translation>Créer les fabricants absents</translation>
+    </message>
+    <message>
+        <source>Create missing games</source>
+        <translation>Créer les jeux absents</translation>
+    </message>
+    <message>
+        <source>Create missing locations</source>
+        <translation>Créer les lieux absents</translation>
+    </message>
+    <message>
+        <source>Create missing origins</source>
+        <translation>Créer les origines absentes</translation>
+    </message>
+    <message>
+        <source>Create missing pinouts</source>
+        <translation>Créer les brochages absents</translation>
+    </message>
+    <message>
+        <source>Create missing types</source>
+        <translation>Créer les types absents</translation>
+    </message>
+    <message>
+        <source>Create missing states</source>
+        <translation>Créer les états absents</translation>
+    </message>
+    <message>
+        <source>Create missing fault categories</source>
+        <translation>Créer les pannes absentes</translation>
+    </message>
+    <message>
+        <source>Update boards that have the same ID</source>
+        <translation>Mettre à jour les cartes de même ID</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportGamesLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenu du fichier</translation>
+    </message>
+    <message>
+        <source>Coin-operated machines only</source>
+        <translation>Machines à pièces uniquement</translation>
+    </message>
+    <message>
+        <source>Leave out clones</source>
+        <translation>Exclure les clones</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithLabelsLayout</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Label size (mm)</source>
+        <translation>Taille d&apos;étiquette (mm)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>First free label</source>
+        <translation>Première étiquette libre</translation>
+    </message>
+    <message>
+        <source>Each label shows</source>
+        <translation>Chaque étiquette montre</translation>
+    </message>
+    <message>
+        <source>Maker - Game</source>
+        <translation>Fabricant - Jeu</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithLocationLayout</name>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithMakersLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithMemberChoiceLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithOriginLayout</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbFaultsLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>WithPcbLayout</name>
     <message>
         <source>Tested last</source>
@@ -2950,6 +3024,111 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbStatesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbTypesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbsLayout</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Fault(s)</source>
+        <translation>Panne(s)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithPinoutLayout</name>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+</context>
+<context>
+    <name>WithRestoreLayout</name>
+    <message>
+        <source>Automatic copies, newest first:</source>
+        <translation>Copies automatiques, les plus récentes d&apos;abord&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>Fichier…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WithRomDumpsLayout</name>
+    <message>
+        <source>Add files…</source>
+        <translation>Fichiers…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WithStatsLayout</name>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
