@@ -1364,7 +1364,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>New boards: %1, updates: %2, unchanged: %3, skipped: %4.</source>
-        <translation>Neue Platinen: %1, Aktualisierungen: %2, unverändert: %3, übersprungen: %4.</translation>
+        <translation>Neue Platinen: %1, aktualisiert: %2, unverändert: %3, übersprungen: %4.</translation>
     </message>
     <message>
         <source>To be created: %1.</source>
@@ -1372,7 +1372,7 @@ Die aktuelle Sammlung wird zuvor als automatische Kopie in %5 aufbewahrt. Offene
     </message>
     <message>
         <source>Importing the same file again adds its boards again.</source>
-        <translation>Wird dieselbe Datei erneut importiert, kommen ihre Platinen noch einmal hinzu.</translation>
+        <translation>Ein erneuter Import legt die Platinen doppelt an.</translation>
     </message>
     <message numerus="yes">
         <source>Importing: %Ln row(s)</source>
@@ -3086,7 +3086,7 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
     </message>
     <message>
         <source>Restore</source>
-        <translation>Einspielen</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Cancel</source>

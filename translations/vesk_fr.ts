@@ -2795,7 +2795,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Separator</source>
-        <translation>Séparateur</translation>
+        <translation>Séparer</translation>
     </message>
     <message>
         <source>Dates</source>
@@ -3143,7 +3143,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Read dump…</source>
-        <translation>Lire un dump…</translation>
+        <translation>Lire le dump…</translation>
     </message>
 </context>
 <context>
