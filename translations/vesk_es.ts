@@ -86,8 +86,8 @@
     <message numerus="yes">
         <source>%n other(s)</source>
         <translation>
-            <numerusform>%n más</numerusform>
-            <numerusform>%n más</numerusform>
+            <numerusform>%Ln más</numerusform>
+            <numerusform>%Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -165,6 +165,13 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message>
         <source>The collection could not be replaced (%1). Nothing was changed.</source>
         <translation>No se pudo sustituir la colección (%1). No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardData</name>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Se ha cancelado la exportación.</translation>
     </message>
 </context>
 <context>
@@ -871,8 +878,8 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>Matches %n sets: %1</source>
         <translation>
-            <numerusform>Coincide con %n set: %1</numerusform>
-            <numerusform>Coincide con %n sets: %1</numerusform>
+            <numerusform>Coincide con %Ln set: %1</numerusform>
+            <numerusform>Coincide con %Ln sets: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -882,9 +889,17 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>SHA-1 distinto del de %n set, aunque tamaño y CRC-32 coinciden: %1</numerusform>
-            <numerusform>SHA-1 distinto del de %n sets, aunque tamaño y CRC-32 coinciden: %1</numerusform>
+            <numerusform>SHA-1 distinto del de %Ln set, aunque tamaño y CRC-32 coinciden: %1</numerusform>
+            <numerusform>SHA-1 distinto del de %Ln sets, aunque tamaño y CRC-32 coinciden: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>, listed in the catalogue as a bad dump</source>
+        <translation>, marcado en el catálogo como volcado defectuoso</translation>
     </message>
 </context>
 <context>
@@ -940,8 +955,8 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>Damaged archive member: %n byte(s) instead of %1</source>
         <translation>
-            <numerusform>Elemento del archivo comprimido dañado: %n byte en lugar de %1</numerusform>
-            <numerusform>Elemento del archivo comprimido dañado: %n bytes en lugar de %1</numerusform>
+            <numerusform>Elemento del archivo comprimido dañado: %Ln byte en lugar de %1</numerusform>
+            <numerusform>Elemento del archivo comprimido dañado: %Ln bytes en lugar de %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1040,15 +1055,15 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>%n PCB(s) and %1 were exported to &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%n PCB y %1 exportadas a &apos;%2&apos;.</numerusform>
-            <numerusform>%n PCB y %1 exportadas a &apos;%2&apos;.</numerusform>
+            <numerusform>%Ln PCB y %1 exportadas a &apos;%2&apos;.</numerusform>
+            <numerusform>%Ln PCB y %1 exportadas a &apos;%2&apos;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
         <translation>
-            <numerusform>%n imagen</numerusform>
-            <numerusform>%n imágenes</numerusform>
+            <numerusform>%Ln imagen</numerusform>
+            <numerusform>%Ln imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,8 +1073,8 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>%n PCB(s) were exported to &apos;%1&apos;.</source>
         <translation>
-            <numerusform>%n PCB exportada a &apos;%1&apos;.</numerusform>
-            <numerusform>%n PCB exportadas a &apos;%1&apos;.</numerusform>
+            <numerusform>%Ln PCB exportada a &apos;%1&apos;.</numerusform>
+            <numerusform>%Ln PCB exportadas a &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -1116,8 +1131,8 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     <message numerus="yes">
         <source>%n board(s) found</source>
         <translation>
-            <numerusform>%n placa encontrada</numerusform>
-            <numerusform>%n placas encontradas</numerusform>
+            <numerusform>%Ln placa encontrada</numerusform>
+            <numerusform>%Ln placas encontradas</numerusform>
         </translation>
     </message>
 </context>
@@ -1349,15 +1364,15 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>New boards: %1, updates: %2, unchanged: %3, skipped: %4.</source>
-        <translation>Placas nuevas: %1, actualizaciones: %2, sin cambios: %3, omitidas: %4.</translation>
+        <translation>Placas nuevas: %1, actualizadas: %2, sin cambios: %3, omitidas: %4.</translation>
     </message>
     <message>
         <source>To be created: %1.</source>
-        <translation>Por crear: %1.</translation>
+        <translation>Se crearán: %1.</translation>
     </message>
     <message>
         <source>Importing the same file again adds its boards again.</source>
-        <translation>Importar otra vez el mismo archivo vuelve a añadir sus placas.</translation>
+        <translation>Reimportar el mismo archivo vuelve a añadir sus placas.</translation>
     </message>
     <message numerus="yes">
         <source>Importing: %Ln row(s)</source>
@@ -1435,6 +1450,47 @@ Juegos añadidos: %3, ya existentes: %4.</translation>
     </message>
 </context>
 <context>
+    <name>JsonExport</name>
+    <message>
+        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
+        <translation>No se pudo crear la carpeta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is no folder.</source>
+        <translation>&apos;%1&apos; existe y no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; couldn&apos;t be written.</source>
+        <translation>No se pudo escribir &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The picture %1 couldn&apos;t be read.</source>
+        <translation>No se pudo leer la imagen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelList</name>
+    <message>
+        <source>Label</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrint</name>
+    <message>
+        <source>Tag labels</source>
+        <translation>Etiquetas tag</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>No se pudo crear el PDF.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheets</name>
     <message>
         <source>A4, 3 × 8 labels of 70 × 37 mm</source>
@@ -1470,15 +1526,15 @@ Juegos añadidos: %3, ya existentes: %4.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n etiqueta</numerusform>
-            <numerusform>%n etiquetas</numerusform>
+            <numerusform>%Ln etiqueta</numerusform>
+            <numerusform>%Ln etiquetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
-            <numerusform>%n página</numerusform>
-            <numerusform>%n páginas</numerusform>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
         </translation>
     </message>
     <message>
@@ -1572,8 +1628,8 @@ Juegos añadidos: %3, ya existentes: %4.</translation>
     <message numerus="yes">
         <source>%1 holds %n dump(s). Which one is the chip&apos;s?</source>
         <translation>
-            <numerusform>%1 contiene %n volcado. ¿Cuál es el del chip?</numerusform>
-            <numerusform>%1 contiene %n volcados. ¿Cuál es el del chip?</numerusform>
+            <numerusform>%1 contiene %Ln volcado. ¿Cuál es el del chip?</numerusform>
+            <numerusform>%1 contiene %Ln volcados. ¿Cuál es el del chip?</numerusform>
         </translation>
     </message>
     <message>
@@ -1712,6 +1768,10 @@ Juegos añadidos: %3, ya existentes: %4.</translation>
     <message>
         <source>Delete entry ?</source>
         <translation>¿Eliminar la entrada?</translation>
+    </message>
+    <message>
+        <source>The record couldn&apos;t be stored:</source>
+        <translation>No se pudo guardar el registro:</translation>
     </message>
 </context>
 <context>
@@ -2089,8 +2149,8 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     <message numerus="yes">
         <source>%n picture(s) could not be added:</source>
         <translation>
-            <numerusform>No se pudo añadir %n imagen:</numerusform>
-            <numerusform>No se pudieron añadir %n imágenes:</numerusform>
+            <numerusform>No se pudo añadir %Ln imagen:</numerusform>
+            <numerusform>No se pudieron añadir %Ln imágenes:</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,283 +2214,6 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
 </context>
 <context>
-    <name>QDialog</name>
-    <message>
-        <source>Automatic copies, newest first:</source>
-        <translation>Copias automáticas, la más reciente primero:</translation>
-    </message>
-    <message>
-        <source>Other file…</source>
-        <translation>Otro archivo…</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>What the file holds</source>
-        <translation>Contenido del archivo</translation>
-    </message>
-    <message>
-        <source>Coin-operated machines only</source>
-        <translation>Solo máquinas de monedas</translation>
-    </message>
-    <message>
-        <source>Leave out clones</source>
-        <translation>Excluir los clones</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Codific.</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>Separ.</translation>
-    </message>
-    <message>
-        <source>Dates</source>
-        <translation>Fechas</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Columnas</translation>
-    </message>
-    <message>
-        <source>Create missing makers</source>
-        <translation>Crear fabricantes que falten</translation>
-    </message>
-    <message>
-        <source>Create missing games</source>
-        <translation>Crear juegos que falten</translation>
-    </message>
-    <message>
-        <source>Create missing locations</source>
-        <translation>Crear ubicaciones que falten</translation>
-    </message>
-    <message>
-        <source>Create missing origins</source>
-        <translation>Crear orígenes que falten</translation>
-    </message>
-    <message>
-        <source>Create missing pinouts</source>
-        <translation>Crear pinouts que falten</translation>
-    </message>
-    <message>
-        <source>Create missing types</source>
-        <translation>Crear tipos que falten</translation>
-    </message>
-    <message>
-        <source>Create missing states</source>
-        <translation>Crear estados que falten</translation>
-    </message>
-    <message>
-        <source>Create missing fault categories</source>
-        <translation>Crear categorías de avería que falten</translation>
-    </message>
-    <message>
-        <source>Update boards that have the same ID</source>
-        <translation>Actualizar las placas con el mismo ID</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Hoja</translation>
-    </message>
-    <message>
-        <source>Label size (mm)</source>
-        <translation>Tamaño de etiqueta (mm)</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>First free label</source>
-        <translation>Primera etiqueta libre</translation>
-    </message>
-    <message>
-        <source>Each label shows</source>
-        <translation>Cada etiqueta muestra</translation>
-    </message>
-    <message>
-        <source>Maker - Game</source>
-        <translation>Fabricante - Juego</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ubicación</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>registro</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>N.º pines</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detalle</translation>
-    </message>
-    <message>
-        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>La entrada no se puede eliminar: al menos un registro la usa.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete record.</source>
-        <translation>No se puede eliminar el registro.</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Can&apos;t insert record.</source>
-        <translation>No se puede insertar el registro.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t update record.</source>
-        <translation>No se puede actualizar el registro.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminada</translation>
-    </message>
-    <message>
-        <source>The record couldn&apos;t be stored:</source>
-        <translation>No se pudo guardar el registro:</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filtros</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Fault(s)</source>
-        <translation>Averías</translation>
-    </message>
-    <message>
-        <source>Add files…</source>
-        <translation>Archivos…</translation>
-    </message>
-    <message>
-        <source>Add folder…</source>
-        <translation>Carpeta…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportar…</translation>
-    </message>
-    <message>
-        <source>Save as PNG…</source>
-        <translation>Guardar PNG…</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The export was cancelled.</source>
-        <translation>Se ha cancelado la exportación.</translation>
-    </message>
-    <message>
-        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
-        <translation>No se pudo crear la carpeta &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; exists and is no folder.</source>
-        <translation>&apos;%1&apos; existe y no es una carpeta.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; couldn&apos;t be written.</source>
-        <translation>No se pudo escribir &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>The picture %1 couldn&apos;t be read.</source>
-        <translation>No se pudo leer la imagen %1.</translation>
-    </message>
-    <message>
-        <source>Tag labels</source>
-        <translation>Etiquetas tag</translation>
-    </message>
-    <message>
-        <source>The PDF could not be made.</source>
-        <translation>No se pudo crear el PDF.</translation>
-    </message>
-</context>
-<context>
     <name>ReadDump</name>
     <message>
         <source>Reading %1…</source>
@@ -2462,6 +2245,41 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     <message>
         <source>a row of its table %1 is not one VESK writes (%2)</source>
         <translation>una fila de su tabla %1 no es como la escribe VESK (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
+        <translation>La entrada no se puede eliminar: al menos un registro la usa.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete record.</source>
+        <translation>No se puede eliminar el registro.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert record.</source>
+        <translation>No se puede insertar el registro.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update record.</source>
+        <translation>No se puede actualizar el registro.</translation>
     </message>
 </context>
 <context>
@@ -2541,15 +2359,15 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     <message numerus="yes">
         <source>%1 of %n file(s) read</source>
         <translation>
-            <numerusform>%1 de %n archivo leído</numerusform>
-            <numerusform>%1 de %n archivos leídos</numerusform>
+            <numerusform>%1 de %Ln archivo leído</numerusform>
+            <numerusform>%1 de %Ln archivos leídos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %1 of %n file(s) read</source>
         <translation>
-            <numerusform>Cancelado: %1 de %n archivo leído</numerusform>
-            <numerusform>Cancelado: %1 de %n archivos leídos</numerusform>
+            <numerusform>Cancelado: %1 de %Ln archivo leído</numerusform>
+            <numerusform>Cancelado: %1 de %Ln archivos leídos</numerusform>
         </translation>
     </message>
     <message>
@@ -2563,8 +2381,8 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     <message numerus="yes">
         <source>%n dump(s)</source>
         <translation>
-            <numerusform>%n volcado</numerusform>
-            <numerusform>%n volcados</numerusform>
+            <numerusform>%Ln volcado</numerusform>
+            <numerusform>%Ln volcados</numerusform>
         </translation>
     </message>
     <message>
@@ -2777,6 +2595,17 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
 </context>
 <context>
+    <name>TextRecordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TypeToNarrow</name>
     <message>
         <source>Type words of the name</source>
@@ -2906,6 +2735,251 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
 </context>
 <context>
+    <name>WithActionLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithFindLayout</name>
+    <message>
+        <source>Words</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithGamesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportBoardsLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenido del archivo</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codific.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separ.</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Create missing makers</source>
+        <translation>Crear fabricantes que falten</translation>
+    </message>
+    <message>
+        <source>Create missing games</source>
+        <translation>Crear juegos que falten</translation>
+    </message>
+    <message>
+        <source>Create missing locations</source>
+        <translation>Crear ubicaciones que falten</translation>
+    </message>
+    <message>
+        <source>Create missing origins</source>
+        <translation>Crear orígenes que falten</translation>
+    </message>
+    <message>
+        <source>Create missing pinouts</source>
+        <translation>Crear pinouts que falten</translation>
+    </message>
+    <message>
+        <source>Create missing types</source>
+        <translation>Crear tipos que falten</translation>
+    </message>
+    <message>
+        <source>Create missing states</source>
+        <translation>Crear estados que falten</translation>
+    </message>
+    <message>
+        <source>Create missing fault categories</source>
+        <translation>Crear categorías de avería que falten</translation>
+    </message>
+    <message>
+        <source>Update boards that have the same ID</source>
+        <translation>Actualizar las placas con el mismo ID</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportGamesLayout</name>
+    <message>
+        <source>File</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenido del archivo</translation>
+    </message>
+    <message>
+        <source>Coin-operated machines only</source>
+        <translation>Solo máquinas de monedas</translation>
+    </message>
+    <message>
+        <source>Leave out clones</source>
+        <translation>Excluir los clones</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithLabelsLayout</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Label size (mm)</source>
+        <translation>Tamaño de etiqueta (mm)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>First free label</source>
+        <translation>Primera etiqueta libre</translation>
+    </message>
+    <message>
+        <source>Each label shows</source>
+        <translation>Cada etiqueta muestra</translation>
+    </message>
+    <message>
+        <source>Maker - Game</source>
+        <translation>Fabricante - Juego</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithLocationLayout</name>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithMakersLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithMemberChoiceLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithOriginLayout</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbFaultsLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>WithPcbLayout</name>
     <message>
         <source>Tested last</source>
@@ -2950,6 +3024,111 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbStatesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbTypesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbsLayout</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Fault(s)</source>
+        <translation>Averías</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithPinoutLayout</name>
+    <message>
+        <source>Label</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>N.º pines</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+</context>
+<context>
+    <name>WithRestoreLayout</name>
+    <message>
+        <source>Automatic copies, newest first:</source>
+        <translation>Copias automáticas, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WithRomDumpsLayout</name>
+    <message>
+        <source>Add files…</source>
+        <translation>Archivos…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WithStatsLayout</name>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Guardar PNG…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

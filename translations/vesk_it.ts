@@ -86,8 +86,8 @@
     <message numerus="yes">
         <source>%n other(s)</source>
         <translation>
-            <numerusform>%n altro</numerusform>
-            <numerusform>%n altri</numerusform>
+            <numerusform>%Ln altro</numerusform>
+            <numerusform>%Ln altri</numerusform>
         </translation>
     </message>
     <message>
@@ -165,6 +165,13 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message>
         <source>The collection could not be replaced (%1). Nothing was changed.</source>
         <translation>Impossibile sostituire la collezione (%1). Non è stato modificato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardData</name>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>L&apos;esportazione è stata annullata.</translation>
     </message>
 </context>
 <context>
@@ -871,8 +878,8 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>Matches %n sets: %1</source>
         <translation>
-            <numerusform>Corrisponde a %n set: %1</numerusform>
-            <numerusform>Corrisponde a %n set: %1</numerusform>
+            <numerusform>Corrisponde a %Ln set: %1</numerusform>
+            <numerusform>Corrisponde a %Ln set: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -882,9 +889,17 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>SHA-1 diverso da %n set, benché dimensione e CRC-32 coincidano: %1</numerusform>
-            <numerusform>SHA-1 diverso da %n set, benché dimensione e CRC-32 coincidano: %1</numerusform>
+            <numerusform>SHA-1 diverso da %Ln set, benché dimensione e CRC-32 coincidano: %1</numerusform>
+            <numerusform>SHA-1 diverso da %Ln set, benché dimensione e CRC-32 coincidano: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>, listed in the catalogue as a bad dump</source>
+        <translation>, segnato nel catalogo come dump errato</translation>
     </message>
 </context>
 <context>
@@ -940,8 +955,8 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>Damaged archive member: %n byte(s) instead of %1</source>
         <translation>
-            <numerusform>Elemento dell&apos;archivio danneggiato: %n byte invece di %1</numerusform>
-            <numerusform>Elemento dell&apos;archivio danneggiato: %n byte invece di %1</numerusform>
+            <numerusform>Elemento dell&apos;archivio danneggiato: %Ln byte invece di %1</numerusform>
+            <numerusform>Elemento dell&apos;archivio danneggiato: %Ln byte invece di %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1040,15 +1055,15 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>%n PCB(s) and %1 were exported to &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%n PCB e %1 esportate in &apos;%2&apos;.</numerusform>
-            <numerusform>%n PCB e %1 esportate in &apos;%2&apos;.</numerusform>
+            <numerusform>%Ln PCB e %1 esportate in &apos;%2&apos;.</numerusform>
+            <numerusform>%Ln PCB e %1 esportate in &apos;%2&apos;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
         <translation>
-            <numerusform>%n immagine</numerusform>
-            <numerusform>%n immagini</numerusform>
+            <numerusform>%Ln immagine</numerusform>
+            <numerusform>%Ln immagini</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,8 +1073,8 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>%n PCB(s) were exported to &apos;%1&apos;.</source>
         <translation>
-            <numerusform>%n PCB esportata in &apos;%1&apos;.</numerusform>
-            <numerusform>%n PCB esportate in &apos;%1&apos;.</numerusform>
+            <numerusform>%Ln PCB esportata in &apos;%1&apos;.</numerusform>
+            <numerusform>%Ln PCB esportate in &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -1116,8 +1131,8 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     <message numerus="yes">
         <source>%n board(s) found</source>
         <translation>
-            <numerusform>%n scheda trovata</numerusform>
-            <numerusform>%n schede trovate</numerusform>
+            <numerusform>%Ln scheda trovata</numerusform>
+            <numerusform>%Ln schede trovate</numerusform>
         </translation>
     </message>
 </context>
@@ -1349,7 +1364,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>New boards: %1, updates: %2, unchanged: %3, skipped: %4.</source>
-        <translation>Nuove schede: %1, aggiornamenti: %2, invariate: %3, saltate: %4.</translation>
+        <translation>Nuove schede: %1, aggiornate: %2, invariate: %3, saltate: %4.</translation>
     </message>
     <message>
         <source>To be created: %1.</source>
@@ -1357,7 +1372,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>Importing the same file again adds its boards again.</source>
-        <translation>Importare di nuovo lo stesso file ne aggiunge di nuovo le schede.</translation>
+        <translation>Reimportare lo stesso file ne aggiunge di nuovo le schede.</translation>
     </message>
     <message numerus="yes">
         <source>Importing: %Ln row(s)</source>
@@ -1435,6 +1450,47 @@ Giochi aggiunti: %3, già presenti: %4.</translation>
     </message>
 </context>
 <context>
+    <name>JsonExport</name>
+    <message>
+        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
+        <translation>Impossibile creare la cartella &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is no folder.</source>
+        <translation>&apos;%1&apos; esiste e non è una cartella.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; couldn&apos;t be written.</source>
+        <translation>Impossibile scrivere &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The picture %1 couldn&apos;t be read.</source>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelList</name>
+    <message>
+        <source>Label</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>record</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrint</name>
+    <message>
+        <source>Tag labels</source>
+        <translation>Etichette tag</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Impossibile creare il PDF.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheets</name>
     <message>
         <source>A4, 3 × 8 labels of 70 × 37 mm</source>
@@ -1470,15 +1526,15 @@ Giochi aggiunti: %3, già presenti: %4.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n etichetta</numerusform>
-            <numerusform>%n etichette</numerusform>
+            <numerusform>%Ln etichetta</numerusform>
+            <numerusform>%Ln etichette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
-            <numerusform>%n pagina</numerusform>
-            <numerusform>%n pagine</numerusform>
+            <numerusform>%Ln pagina</numerusform>
+            <numerusform>%Ln pagine</numerusform>
         </translation>
     </message>
     <message>
@@ -1572,8 +1628,8 @@ Giochi aggiunti: %3, già presenti: %4.</translation>
     <message numerus="yes">
         <source>%1 holds %n dump(s). Which one is the chip&apos;s?</source>
         <translation>
-            <numerusform>%1 contiene %n dump. Qual è quello del chip?</numerusform>
-            <numerusform>%1 contiene %n dump. Qual è quello del chip?</numerusform>
+            <numerusform>%1 contiene %Ln dump. Qual è quello del chip?</numerusform>
+            <numerusform>%1 contiene %Ln dump. Qual è quello del chip?</numerusform>
         </translation>
     </message>
     <message>
@@ -1712,6 +1768,10 @@ Giochi aggiunti: %3, già presenti: %4.</translation>
     <message>
         <source>Delete entry ?</source>
         <translation>Eliminare la voce?</translation>
+    </message>
+    <message>
+        <source>The record couldn&apos;t be stored:</source>
+        <translation>Impossibile salvare il record:</translation>
     </message>
 </context>
 <context>
@@ -2089,8 +2149,8 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     <message numerus="yes">
         <source>%n picture(s) could not be added:</source>
         <translation>
-            <numerusform>Impossibile aggiungere %n immagine:</numerusform>
-            <numerusform>Impossibile aggiungere %n immagini:</numerusform>
+            <numerusform>Impossibile aggiungere %Ln immagine:</numerusform>
+            <numerusform>Impossibile aggiungere %Ln immagini:</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,283 +2214,6 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
 </context>
 <context>
-    <name>QDialog</name>
-    <message>
-        <source>Automatic copies, newest first:</source>
-        <translation>Copie automatiche, dalla più recente:</translation>
-    </message>
-    <message>
-        <source>Other file…</source>
-        <translation>Altro file…</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>What the file holds</source>
-        <translation>Contenuto del file</translation>
-    </message>
-    <message>
-        <source>Coin-operated machines only</source>
-        <translation>Solo macchine a gettone</translation>
-    </message>
-    <message>
-        <source>Leave out clones</source>
-        <translation>Escludi i cloni</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Parole</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Codifica</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>Separat.</translation>
-    </message>
-    <message>
-        <source>Dates</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Colonne</translation>
-    </message>
-    <message>
-        <source>Create missing makers</source>
-        <translation>Crea produttori mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing games</source>
-        <translation>Crea giochi mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing locations</source>
-        <translation>Crea posizioni mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing origins</source>
-        <translation>Crea origini mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing pinouts</source>
-        <translation>Crea pinout mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing types</source>
-        <translation>Crea tipi mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing states</source>
-        <translation>Crea stati mancanti</translation>
-    </message>
-    <message>
-        <source>Create missing fault categories</source>
-        <translation>Crea categorie di guasto mancanti</translation>
-    </message>
-    <message>
-        <source>Update boards that have the same ID</source>
-        <translation>Aggiorna le schede con lo stesso ID</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Foglio</translation>
-    </message>
-    <message>
-        <source>Label size (mm)</source>
-        <translation>Formato etichetta (mm)</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>First free label</source>
-        <translation>Prima etichetta libera</translation>
-    </message>
-    <message>
-        <source>Each label shows</source>
-        <translation>Ogni etichetta mostra</translation>
-    </message>
-    <message>
-        <source>Maker - Game</source>
-        <translation>Produttore - Gioco</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Posizione</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Commento</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>N. pin</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Dettaglio</translation>
-    </message>
-    <message>
-        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>La voce non può essere eliminata: almeno un record la usa.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete record.</source>
-        <translation>Impossibile eliminare il record.</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Can&apos;t insert record.</source>
-        <translation>Impossibile inserire il record.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t update record.</source>
-        <translation>Impossibile aggiornare il record.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Concluso</translation>
-    </message>
-    <message>
-        <source>The record couldn&apos;t be stored:</source>
-        <translation>Impossibile salvare il record:</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>Filtri</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Fault(s)</source>
-        <translation>Guasti</translation>
-    </message>
-    <message>
-        <source>Add files…</source>
-        <translation>File…</translation>
-    </message>
-    <message>
-        <source>Add folder…</source>
-        <translation>Cartella…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Esporta…</translation>
-    </message>
-    <message>
-        <source>Save as PNG…</source>
-        <translation>Salva PNG…</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Incolla</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The export was cancelled.</source>
-        <translation>L&apos;esportazione è stata annullata.</translation>
-    </message>
-    <message>
-        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
-        <translation>Impossibile creare la cartella &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; exists and is no folder.</source>
-        <translation>&apos;%1&apos; esiste e non è una cartella.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; couldn&apos;t be written.</source>
-        <translation>Impossibile scrivere &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>The picture %1 couldn&apos;t be read.</source>
-        <translation>Impossibile leggere l&apos;immagine %1.</translation>
-    </message>
-    <message>
-        <source>Tag labels</source>
-        <translation>Etichette tag</translation>
-    </message>
-    <message>
-        <source>The PDF could not be made.</source>
-        <translation>Impossibile creare il PDF.</translation>
-    </message>
-</context>
-<context>
     <name>ReadDump</name>
     <message>
         <source>Reading %1…</source>
@@ -2462,6 +2245,41 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     <message>
         <source>a row of its table %1 is not one VESK writes (%2)</source>
         <translation>una riga della sua tabella %1 non è come VESK la scrive (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
+        <translation>La voce non può essere eliminata: almeno un record la usa.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete record.</source>
+        <translation>Impossibile eliminare il record.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert record.</source>
+        <translation>Impossibile inserire il record.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossibile aggiornare il record.</translation>
     </message>
 </context>
 <context>
@@ -2541,15 +2359,15 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     <message numerus="yes">
         <source>%1 of %n file(s) read</source>
         <translation>
-            <numerusform>%1 di %n file letto</numerusform>
-            <numerusform>%1 di %n file letti</numerusform>
+            <numerusform>%1 di %Ln file letto</numerusform>
+            <numerusform>%1 di %Ln file letti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %1 of %n file(s) read</source>
         <translation>
-            <numerusform>Annullato: %1 di %n file letto</numerusform>
-            <numerusform>Annullato: %1 di %n file letti</numerusform>
+            <numerusform>Annullato: %1 di %Ln file letto</numerusform>
+            <numerusform>Annullato: %1 di %Ln file letti</numerusform>
         </translation>
     </message>
     <message>
@@ -2563,8 +2381,8 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     <message numerus="yes">
         <source>%n dump(s)</source>
         <translation>
-            <numerusform>%n dump</numerusform>
-            <numerusform>%n dump</numerusform>
+            <numerusform>%Ln dump</numerusform>
+            <numerusform>%Ln dump</numerusform>
         </translation>
     </message>
     <message>
@@ -2777,6 +2595,17 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
 </context>
 <context>
+    <name>TextRecordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TypeToNarrow</name>
     <message>
         <source>Type words of the name</source>
@@ -2906,6 +2735,251 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
 </context>
 <context>
+    <name>WithActionLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithFindLayout</name>
+    <message>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithGamesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportBoardsLayout</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenuto del file</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codifica</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separat.</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Create missing makers</source>
+        <translation>Crea produttori mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing games</source>
+        <translation>Crea giochi mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing locations</source>
+        <translation>Crea posizioni mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing origins</source>
+        <translation>Crea origini mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing pinouts</source>
+        <translation>Crea pinout mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing types</source>
+        <translation>Crea tipi mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing states</source>
+        <translation>Crea stati mancanti</translation>
+    </message>
+    <message>
+        <source>Create missing fault categories</source>
+        <translation>Crea categorie di guasto mancanti</translation>
+    </message>
+    <message>
+        <source>Update boards that have the same ID</source>
+        <translation>Aggiorna le schede con lo stesso ID</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportGamesLayout</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>Contenuto del file</translation>
+    </message>
+    <message>
+        <source>Coin-operated machines only</source>
+        <translation>Solo macchine a gettone</translation>
+    </message>
+    <message>
+        <source>Leave out clones</source>
+        <translation>Escludi i cloni</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithLabelsLayout</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Foglio</translation>
+    </message>
+    <message>
+        <source>Label size (mm)</source>
+        <translation>Formato etichetta (mm)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>First free label</source>
+        <translation>Prima etichetta libera</translation>
+    </message>
+    <message>
+        <source>Each label shows</source>
+        <translation>Ogni etichetta mostra</translation>
+    </message>
+    <message>
+        <source>Maker - Game</source>
+        <translation>Produttore - Gioco</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithLocationLayout</name>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithMakersLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithMemberChoiceLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithOriginLayout</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbFaultsLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>WithPcbLayout</name>
     <message>
         <source>Tested last</source>
@@ -2950,6 +3024,111 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbStatesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbTypesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbsLayout</name>
+    <message>
+        <source>Filters</source>
+        <translation>Filtri</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Fault(s)</source>
+        <translation>Guasti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithPinoutLayout</name>
+    <message>
+        <source>Label</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>N. pin</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+</context>
+<context>
+    <name>WithRestoreLayout</name>
+    <message>
+        <source>Automatic copies, newest first:</source>
+        <translation>Copie automatiche, dalla più recente:</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>Altro file…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WithRomDumpsLayout</name>
+    <message>
+        <source>Add files…</source>
+        <translation>File…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Cartella…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WithStatsLayout</name>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Salva PNG…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
