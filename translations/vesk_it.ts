@@ -1007,7 +1007,7 @@ Prima la collezione attuale viene conservata come copia automatica in %5. Le fin
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensione</translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>CRC-32</source>
