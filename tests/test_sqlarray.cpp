@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -362,6 +364,92 @@ private slots:
         const int x = m_table->horizontalHeader()->sectionViewportPosition(2) + 5;
         QTest::mouseClick(m_table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
         QCOMPARE(shownRows(*m_table), before);
+    }
+
+    // Names sharing long beginnings, letter case, accents and numbers sort as the
+    // keys say, both ways; equal keys keep the order they were read in.
+    void headingSortOnLongSharedNames()
+    {
+        QVERIFY(sqlExec("delete from ORIGIN where ID > 0"));
+        const QStringList sorted{"Ōzumō Street",
+                                 "Ozumo Street 2",
+                                 "Pétanque Masters Championship Deluxe",
+                                 "PETANQUE MASTERS CHAMPIONSHIP DELUXE",
+                                 "Petanque Masters Championship Deluxe",
+                                 "Street Fighter II: Champion Edition",
+                                 "street fighter ii: the world warrior",
+                                 "Street Fighter II: The World Warrior (Japan 910214)",
+                                 "Street Fighter II: The World Warrior (Japan 910522)",
+                                 "Street Fighter II: The World Warrior (Japan 911210)",
+                                 "Street Fighter Zero 2",
+                                 "Street Fighter Zero 10"};
+        // Read in an order of their own; the three equal names in this one.
+        QStringList read;
+        for (int i : {7, 2, 9, 5, 3, 11, 8, 4, 10, 6, 0, 1})
+            read << sorted[i];
+        for (int i = 0; i < read.size(); ++i)
+            QVERIFY(sqlExec("insert into ORIGIN (ID, NAME, ORIGIN) values (?, ?, ?)",
+                            {i + 1, read[i], QString::number(i)}));
+        SqlArray t;
+        t.setTable("ORIGIN");
+        t.addColumn("NAME", "Name", lineEditor);
+        t.addColumn("ORIGIN", "Origin", lineEditor);
+        t.setOrderBy("ID");
+        t.query();
+        t.sortBy(0, Qt::AscendingOrder);
+        auto names = [&t] {
+            QStringList shown;
+            for (int r = 0; r < t.rowCount(); ++r)
+                shown << t.text(r, 0);
+            return shown;
+        };
+        QCOMPARE(names(), sorted);
+        t.sortBy(0, Qt::DescendingOrder);
+        QStringList reversed = sorted;
+        std::reverse(reversed.begin(), reversed.end());
+        // Equal names keep their order either way.
+        std::swap(reversed[7], reversed[9]);
+        QCOMPARE(names(), reversed);
+        QCOMPARE(t.value(0, 1), QVariant(QString::number(read.indexOf(sorted[11]))));
+    }
+
+    // Each value reads back as the database gave it: NULL with its column's type,
+    // empty text, numbers of either kind, long texts, and what an edit stored.
+    void valuesReadBackAsTheyWereRead()
+    {
+        QVERIFY(sqlExec("delete from ORIGIN where ID > 0"));
+        const QString longText(40000, QLatin1Char('x'));
+        QVERIFY(sqlExec(
+            "insert into ORIGIN (ID, NAME, ORIGIN) values (1, '', NULL), (2, ?, 2.5), (3, 'Taito', 7)",
+            {longText}));
+        SqlArray t;
+        t.setTable("ORIGIN");
+        t.addColumn("NAME", "Name", lineEditor);
+        t.addColumn("ORIGIN", "Origin", lineEditor);
+        t.setOrderBy("ID");
+        QVERIFY(t.query());
+        QCOMPARE(t.rowCount(), 3);
+        QSqlQuery q("select ID, NAME, ORIGIN from ORIGIN order by ID");
+        for (int r = 0; r < 3; ++r) {
+            QVERIFY(q.next());
+            for (int c = 0; c < 3; ++c) {
+                const QVariant expected = q.value(c);
+                const QVariant got = c == 0 ? t.key(r) : t.value(r, c - 1);
+                QCOMPARE(got.typeId(), expected.typeId());
+                QCOMPARE(got.isNull(), expected.isNull());
+                QCOMPARE(got, expected);
+            }
+        }
+        QVERIFY(!t.value(0, 0).toString().isNull());
+        QCOMPARE(t.text(1, 0).size(), longText.size());
+        // An edit stores what the editor holds; the list shows it in place.
+        t.setCurrentRow(2);
+        t.startEdit();
+        edit(t, 0)->setText("Irem");
+        QVERIFY(t.accept());
+        QCOMPARE(t.value(2, 0), QVariant("Irem"));
+        QCOMPARE(t.value(2, 1).toString(), QString("7"));
+        QCOMPARE(shownRows(t).last(), QString("Irem|7"));
     }
 
 private:

@@ -66,6 +66,31 @@ private slots:
                      TextSearch::sortKey(QString(a)) < TextSearch::sortKey(QString(b)));
     }
 
+    // Latin texts are folded a character at a time: the same as through their
+    // normal form, for every pair of characters of that range and an accent after.
+    void latinTextsFoldAsTheirNormalForm()
+    {
+        const auto normalFold = [](const QString& text) {
+            QString bare;
+            for (QChar c : text.normalized(QString::NormalizationForm_KD))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    bare += c;
+            return bare.toCaseFolded();
+        };
+        int differ = 0;
+        QString first;
+        for (char16_t a = 0; a < 0x180; ++a)
+            for (char16_t b = 0; b < 0x180; ++b) {
+                const QString text = QString(QChar(a)) + QChar(b) + QChar(0xe9);
+                if (TextSearch::fold(text) != normalFold(text) && differ++ == 0)
+                    first = text;
+            }
+        QVERIFY2(differ == 0, qPrintable(QString("%1 texts, the first %2").arg(differ).arg(first)));
+        QCOMPARE(TextSearch::fold(u"Ōzumō Ærø Straße"), QString("ozumo ærø straße"));
+        // Beyond that range, the normal form still.
+        QCOMPARE(TextSearch::fold(u"Ǻ ΆΣ ﬁ"), normalFold(QString::fromUtf16(u"Ǻ ΆΣ ﬁ")));
+    }
+
     void modelFindsKeysAndNarrows()
     {
         KeyedListModel m;

@@ -1,21 +1,17 @@
 #include "db/KeyedListModel.h"
 #include "db/ShownText.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace TextSearch {
 
-QString fold(QStringView text)
+namespace {
+
+// Decomposed, an accented letter is its base letter and combining marks.
+QString foldAny(QStringView text)
 {
-    bool ascii = true;
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return text.toString().toLower();
-    // Decomposed, an accented letter is its base letter and combining marks.
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString bare;
     bare.reserve(decomposed.size());
@@ -23,6 +19,42 @@ QString fold(QStringView text)
         if (c.category() != QChar::Mark_NonSpacing)
             bare += c;
     return bare.toCaseFolded();
+}
+
+// Below this code (Latin-1 and Latin Extended-A, the accents of most titles) no
+// character decomposes into a leading mark and every mark one gives is dropped, so
+// a text folds character by character, far faster than through its normal form.
+constexpr char16_t kFoldedAlone = 0x180;
+
+// Each of those characters folded alone.
+const std::array<QString, kFoldedAlone>& foldsAlone()
+{
+    static const std::array<QString, kFoldedAlone> folds = [] {
+        std::array<QString, kFoldedAlone> f;
+        for (int c = 0; c < kFoldedAlone; ++c)
+            f[size_t(c)] = foldAny(QString(QChar(c)));
+        return f;
+    }();
+    return folds;
+}
+
+} // namespace
+
+QString fold(QStringView text)
+{
+    char16_t widest = 0;
+    for (QChar c : text)
+        widest = std::max(widest, c.unicode());
+    if (widest < 0x80)
+        return text.toString().toLower();
+    if (widest >= kFoldedAlone)
+        return foldAny(text);
+    const std::array<QString, kFoldedAlone>& folds = foldsAlone();
+    QString folded;
+    folded.reserve(text.size());
+    for (QChar c : text)
+        folded += folds[c.unicode()];
+    return folded;
 }
 
 QStringList words(const QString& typed)
@@ -40,60 +72,84 @@ bool matches(QStringView folded, const QStringList& words)
 
 namespace {
 
+// Each character is one byte of the key where it can be, so that a key is as short
+// as its text and most comparisons end in its first bytes. In byte order: a
+// punctuation mark or space (its code), then any other non-letter beyond ASCII,
+// then a number, then an ASCII letter, then any other letter. A byte starting a
+// character is never zero.
+constexpr uchar kOtherAscii = 0x01;  // + the code, 0x00-0x7f
+constexpr uchar kOtherWide = 0x81;   // then the code's two bytes
+constexpr uchar kNumber = 0x82;      // then the count of digits (at most 255), then the digits
+constexpr uchar kLetterAscii = 0x83; // + the code - 'A', 'A'-'z'
+constexpr uchar kLetterWide = 0xbd;  // then the code's two bytes
+
+// A run of digits without its leading zeros: a longer number is a larger one,
+// equal lengths compare digit by digit.
+template <class Digit> char* putNumber(char* out, qsizetype digits, Digit digit)
+{
+    *out++ = char(kNumber);
+    *out++ = char(std::min<qsizetype>(digits, 255));
+    for (qsizetype d = 0; d < digits; ++d)
+        *out++ = char('0' + digit(d));
+    return out;
+}
+
+// The key byte of each ASCII character but the digits (0 for those): letters
+// folded to lower case.
+constexpr std::array<uchar, 128> kAsciiBytes = [] {
+    std::array<uchar, 128> bytes{};
+    for (int c = 0; c < 128; ++c) {
+        const int lower = c >= 'A' && c <= 'Z' ? c + 32 : c;
+        if (c >= '0' && c <= '9')
+            bytes[size_t(c)] = 0;
+        else
+            bytes[size_t(c)] =
+                lower >= 'a' && lower <= 'z' ? uchar(kLetterAscii + (lower - 'A')) : uchar(kOtherAscii + c);
+    }
+    return bytes;
+}();
+
 // The key of plain ASCII, without folding: digits and letters told by their codes.
-void appendAsciiKey(QStringView src, QByteArray& key)
+// False, with `key` as it was, for a text that is not plain ASCII.
+bool appendAsciiKey(QStringView src, QByteArray& key)
 {
     const qsizetype base = key.size();
+    // A character is one byte, a number two more than its digits.
     key.resize(base + src.size() * 3 + 1);
     char* out = key.data() + base;
     const char16_t* s = src.utf16();
     const qsizetype n = src.size();
     for (qsizetype i = 0; i < n;) {
-        char16_t c = s[i];
-        if (c >= u'0' && c <= u'9') {
-            qsizetype end = i;
-            while (end < n && s[end] >= u'0' && s[end] <= u'9')
-                ++end;
-            qsizetype start = i;
-            while (start + 1 < end && s[start] == u'0')
-                ++start;
-            // A longer number is a larger one; equal lengths compare digit by digit.
-            const qsizetype digits = end - start;
-            const qsizetype used = out - key.data();
-            if (key.size() < used + digits + 2 + (n - end) * 3) {
-                key.resize(used + digits + 2 + (n - end) * 3);
-                out = key.data() + used;
-            }
-            *out++ = '\x02';
-            *out++ = char(std::min<qsizetype>(digits, 255));
-            for (qsizetype d = start; d < end; ++d)
-                *out++ = char(s[d]);
-            i = end;
+        const char16_t c = s[i];
+        if (c >= 0x80) {
+            key.truncate(base);
+            return false;
+        }
+        if (const uchar b = kAsciiBytes[c]) {
+            *out++ = char(b);
+            ++i;
             continue;
         }
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c + 32);
-        *out++ = (c >= u'a' && c <= u'z') ? '\x03' : '\x01';
-        *out++ = 0;
-        *out++ = char(c);
-        ++i;
+        qsizetype end = i;
+        while (end < n && s[end] >= u'0' && s[end] <= u'9')
+            ++end;
+        qsizetype start = i;
+        while (start + 1 < end && s[start] == u'0')
+            ++start;
+        out = putNumber(out, end - start, [&](qsizetype d) { return s[start + d] - u'0'; });
+        i = end;
     }
     key.truncate(out - key.data());
+    return true;
 }
 
 } // namespace
 
 void appendSortKey(QStringView text, QByteArray& key)
 {
-    bool ascii = true;
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
     // ASCII, by far the most common, is folded on the way; anything else first.
-    if (ascii)
-        return appendAsciiKey(text, key);
+    if (appendAsciiKey(text, key))
+        return;
     const QString folded = fold(text);
     const QStringView src(folded);
     const qsizetype base = key.size();
@@ -114,16 +170,18 @@ void appendSortKey(QStringView text, QByteArray& key)
                 key.resize(used + digits + 2 + (src.size() - end) * 3);
                 out = key.data() + used;
             }
-            *out++ = '\x02';
-            *out++ = char(std::min<qsizetype>(digits, 255));
-            for (qsizetype d = start; d < end; ++d)
-                *out++ = char('0' + src[d].digitValue());
+            out = putNumber(out, digits, [&](qsizetype d) { return src[start + d].digitValue(); });
             i = end;
             continue;
         }
-        *out++ = src[i].isLetter() ? '\x03' : '\x01';
-        *out++ = char(c >> 8);
-        *out++ = char(c & 0xff);
+        const bool letter = src[i].isLetter();
+        if (c < 0x80) {
+            *out++ = letter ? char(kLetterAscii + (c - u'A')) : char(kOtherAscii + c);
+        } else {
+            *out++ = char(letter ? kLetterWide : kOtherWide);
+            *out++ = char(c >> 8);
+            *out++ = char(c & 0xff);
+        }
         ++i;
     }
     key.truncate(out - key.data());

@@ -93,10 +93,10 @@ void SqlArray::setTable(const QString& table, const QString& key)
 int SqlArray::addColumn(const QString& column, const QString& heading, EditorFactory editor,
                         const Convert* convert)
 {
-    m_model->setRows({});
     m_columns.push_back({column, heading, std::move(editor), convert});
     // The view learns of the new column through the reset.
-    m_model->setRows({});
+    m_filteredOut.clear();
+    m_model->reset([](SqlArrayRows&, std::vector<int>&) {});
     setColumnHidden(0, true);
     return int(m_columns.size()) - 1;
 }
@@ -157,19 +157,14 @@ bool SqlArray::query()
     QSqlQuery q;
     // Rows are read once, in order: a forward-only query keeps no copy of them.
     q.setForwardOnly(true);
-    std::vector<QVariantList> rows;
     const bool ok = q.exec(statement);
-    while (ok && q.next()) {
-        QVariantList row;
-        row.reserve(names.size());
-        for (int i = 0; i < names.size(); ++i)
-            row << q.value(i);
-        rows.push_back(std::move(row));
-    }
     m_filteredOut.clear();
-    partition(rows);
     m_moving = true;
-    m_model->setRows(std::move(rows));
+    m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
+        while (ok && q.next())
+            shown.push_back(rows.appendFrom(q));
+        partition(rows, shown);
+    });
     applySort();
     m_moving = false;
     setCurrentRow(rowCount() > 0 ? 0 : -1);
@@ -211,7 +206,7 @@ void SqlArray::setCurrentRow(int row)
 bool SqlArray::setCurrentKey(const QVariant& key)
 {
     for (int r = 0; r < rowCount(); ++r)
-        if (sameValue(m_model->rows[r][0], key)) {
+        if (sameValue(m_model->value(r, 0), key)) {
             setCurrentRow(r);
             scrollTo(m_model->index(r, 1));
             return true;
@@ -221,12 +216,12 @@ bool SqlArray::setCurrentKey(const QVariant& key)
 
 QVariant SqlArray::key(int row) const
 {
-    return row >= 0 && row < rowCount() ? m_model->rows[row][0] : QVariant();
+    return row >= 0 && row < rowCount() ? m_model->value(row, 0) : QVariant();
 }
 
 QVariant SqlArray::value(int row, int column) const
 {
-    return row >= 0 && row < rowCount() ? m_model->rows[row][viewColumn(column)] : QVariant();
+    return row >= 0 && row < rowCount() ? m_model->value(row, viewColumn(column)) : QVariant();
 }
 
 QString SqlArray::text(int row, int column) const
@@ -248,7 +243,7 @@ void SqlArray::openEditors(int row, bool isNew)
 {
     m_editRow = row;
     m_editNew = isNew;
-    m_editOriginal = m_model->rows[row];
+    m_editOriginal = m_model->values(row);
     m_editors.assign(m_columns.size(), nullptr);
     QWidget* first = nullptr;
     for (int c = 0; c < columnCount(); ++c) {
@@ -259,7 +254,7 @@ void SqlArray::openEditors(int row, bool isNew)
         // editor asked for a limit of its own; the columns hold texts of any length.
         if (auto* line = qobject_cast<QLineEdit*>(w); line && line->maxLength() == kLineEditDefaultLimit)
             line->setMaxLength(std::numeric_limits<int>::max());
-        setEditorValue(w, m_model->rows[row][viewColumn(c)]);
+        setEditorValue(w, m_editOriginal[viewColumn(c)]);
         w->installEventFilter(this);
         setIndexWidget(m_model->index(row, viewColumn(c)), w);
         m_editors[c] = w;

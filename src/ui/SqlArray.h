@@ -8,6 +8,7 @@
 class Convert;
 class QMenu;
 class SqlArrayModel;
+class SqlArrayRows;
 
 // A list bound to one table and its integer key ID. It reads the key and the shown
 // columns of every row, edits rows in place and writes each accepted edit at once:
@@ -113,11 +114,13 @@ private:
     void showError(const QString& message, const QString& reason);
     void onHeadingClicked(int section);
 
-    void partition(std::vector<QVariantList>& rows);
+    // Moves the records of `shown` that the row filter refuses to m_filteredOut.
+    void partition(const SqlArrayRows& rows, std::vector<int>& shown);
 
     SqlArrayModel* m_model;
     RowFilter m_rowFilter;
-    std::vector<QVariantList> m_filteredOut;
+    // The records of the rows read that the filter keeps aside.
+    std::vector<int> m_filteredOut;
     QString m_table;
     QString m_key = QStringLiteral("ID");
     std::vector<Column> m_columns;

@@ -1,34 +1,32 @@
 #include "ui/SqlArray.h"
 #include "ui/SqlArrayModel.h"
 
-void SqlArray::partition(std::vector<QVariantList>& rows)
+void SqlArray::partition(const SqlArrayRows& rows, std::vector<int>& shown)
 {
     if (!m_rowFilter)
         return;
-    std::vector<QVariantList> shown;
-    shown.reserve(rows.size());
-    for (QVariantList& row : rows) {
-        if (m_rowFilter(row))
-            shown.push_back(std::move(row));
+    std::vector<int> kept;
+    kept.reserve(shown.size());
+    for (int record : shown) {
+        if (m_rowFilter(rows.values(record)))
+            kept.push_back(record);
         else
-            m_filteredOut.push_back(std::move(row));
+            m_filteredOut.push_back(record);
     }
-    rows = std::move(shown);
+    shown = std::move(kept);
 }
 
 bool SqlArray::setRowFilter(RowFilter filter)
 {
     if (isEditing() && !accept())
         return false;
-    std::vector<QVariantList> rows = m_model->rows;
-    rows.reserve(rows.size() + m_filteredOut.size());
-    for (QVariantList& row : m_filteredOut)
-        rows.push_back(std::move(row));
+    std::vector<int> records = m_model->shownRecords();
+    records.insert(records.end(), m_filteredOut.begin(), m_filteredOut.end());
     m_filteredOut.clear();
     m_rowFilter = std::move(filter);
-    partition(rows);
+    partition(m_model->rows(), records);
     m_moving = true;
-    m_model->setRows(std::move(rows));
+    m_model->show(std::move(records));
     applySort();
     m_moving = false;
     setCurrentRow(rowCount() > 0 ? 0 : -1);
