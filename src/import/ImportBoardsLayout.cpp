@@ -71,7 +71,7 @@ void WithImportBoardsLayout::createLayout(QDialog* w)
                   {L_Kind, xw(16, 240), th(50, 17)},       {L_Rows, xw(260, 180), th(50, 17)},
                   {L_DateOrder, xw(444, 40), th(50, 17)},  {DL_DateOrder, xw(486, 138), th(49, 19)},
                   {L_Encoding, xw(16, 54), th(72, 17)},    {DL_Encoding, xw(72, 130), th(71, 19)},
-                  {L_Separator, xw(212, 54), th(72, 17)},  {DL_Separator, xw(268, 100), th(71, 19)},
+                  {L_Separator, xw(212, 56), th(72, 17)},  {DL_Separator, xw(268, 100), th(71, 19)},
                   {AR_FirstRows, xw(8, 624), th(100, 82)}, {LB_Mapping, xw(8, 624), th(186, 130)},
                   {O_Makers, xw(8, 190), th(322, 15)},     {O_Games, xw(8, 190), th(338, 15)},
                   {O_Locations, xw(8, 190), th(354, 15)},  {O_Origins, xw(200, 190), th(322, 15)},

@@ -24,8 +24,9 @@ static RegisterShot backupShots("backup", [](const QString& out) {
     RestoreDlg restore(AutoBackup::copies(AutoBackup::directory(dataDir)));
     files << grabWindow(restore, out, "restore");
 
-    QProgressDialog progress(QProgressDialog::tr("Copying the collection..."), QProgressDialog::tr("Cancel"),
-                             0, 1000);
+    // The texts of the copy's own progress window.
+    QProgressDialog progress(QCoreApplication::translate("BackupActions", "Copying the collection..."),
+                             QCoreApplication::translate("ProgressRun", "Cancel"), 0, 1000);
     progress.setWindowTitle("VESK");
     progress.setValue(420);
     files << grabWindow(progress, out, "backup_progress");
