@@ -2451,7 +2451,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
     <message>
         <source>Boards</source>
-        <translation>基板</translation>
+        <translation>基板数</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2459,7 +2459,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
     <message>
         <source>unreadable</source>
-        <translation>読み込めません</translation>
+        <translation>読み込み不可</translation>
     </message>
     <message>
         <source>VESK databases (*.db *.bck*);;All files (*)</source>
