@@ -85,7 +85,7 @@
     <message numerus="yes">
         <source>%n other(s)</source>
         <translation>
-            <numerusform>ほか %n 件</numerusform>
+            <numerusform>ほか %Ln 件</numerusform>
         </translation>
     </message>
     <message>
@@ -163,6 +163,13 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message>
         <source>The collection could not be replaced (%1). Nothing was changed.</source>
         <translation>コレクションを置き換えられませんでした（%1）。何も変更していません。</translation>
+    </message>
+</context>
+<context>
+    <name>BoardData</name>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>エクスポートを中止しました。</translation>
     </message>
 </context>
 <context>
@@ -861,7 +868,7 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>Matches %n sets: %1</source>
         <translation>
-            <numerusform>%n 件のセットと一致：%1</numerusform>
+            <numerusform>%Ln 件のセットと一致：%1</numerusform>
         </translation>
     </message>
     <message>
@@ -871,8 +878,16 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>サイズと CRC-32 は一致しますが、SHA-1 が %n 件のセットと異なります：%1</numerusform>
+            <numerusform>サイズと CRC-32 は一致しますが、SHA-1 が %Ln 件のセットと異なります：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>, listed in the catalogue as a bad dump</source>
+        <translation>（カタログ上はバッドダンプ）</translation>
     </message>
 </context>
 <context>
@@ -928,7 +943,7 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>Damaged archive member: %n byte(s) instead of %1</source>
         <translation>
-            <numerusform>アーカイブ内のファイルが破損：%1 バイトのはずが %n バイト</numerusform>
+            <numerusform>アーカイブ内のファイルが破損：%1 バイトのはずが %Ln バイト</numerusform>
         </translation>
     </message>
     <message>
@@ -1027,13 +1042,13 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>%n PCB(s) and %1 were exported to &apos;%2&apos;.</source>
         <translation>
-            <numerusform>基板 %n 枚と%1を「%2」にエクスポートしました。</numerusform>
+            <numerusform>基板 %Ln 枚と%1を「%2」にエクスポートしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
         <translation>
-            <numerusform>画像 %n 枚</numerusform>
+            <numerusform>画像 %Ln 枚</numerusform>
         </translation>
     </message>
     <message>
@@ -1043,7 +1058,7 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>%n PCB(s) were exported to &apos;%1&apos;.</source>
         <translation>
-            <numerusform>基板 %n 枚を「%1」にエクスポートしました。</numerusform>
+            <numerusform>基板 %Ln 枚を「%1」にエクスポートしました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1100,7 +1115,7 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     <message numerus="yes">
         <source>%n board(s) found</source>
         <translation>
-            <numerusform>基板が %n 枚見つかりました</numerusform>
+            <numerusform>基板が %Ln 枚見つかりました</numerusform>
         </translation>
     </message>
 </context>
@@ -1331,15 +1346,15 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     </message>
     <message>
         <source>New boards: %1, updates: %2, unchanged: %3, skipped: %4.</source>
-        <translation>新規の基板：%1、更新：%2、変更なし：%3、スキップ：%4。</translation>
+        <translation>新規：%1、更新：%2、変更なし：%3、スキップ：%4。</translation>
     </message>
     <message>
         <source>To be created: %1.</source>
-        <translation>作成されるもの：%1。</translation>
+        <translation>作成：%1。</translation>
     </message>
     <message>
         <source>Importing the same file again adds its boards again.</source>
-        <translation>同じファイルをもう一度インポートすると、その基板がもう一度追加されます。</translation>
+        <translation>同じファイルを再度インポートすると、基板が再度追加されます。</translation>
     </message>
     <message numerus="yes">
         <source>Importing: %Ln row(s)</source>
@@ -1414,6 +1429,47 @@ Games added: %3, already there: %4.</source>
     </message>
 </context>
 <context>
+    <name>JsonExport</name>
+    <message>
+        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
+        <translation>フォルダ「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is no folder.</source>
+        <translation>「%1」はすでにあり、フォルダではありません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; couldn&apos;t be written.</source>
+        <translation>「%1」を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture %1 couldn&apos;t be read.</source>
+        <translation>画像 %1 を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelList</name>
+    <message>
+        <source>Label</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>項目</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrint</name>
+    <message>
+        <source>Tag labels</source>
+        <translation>タグラベル</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>PDF を作成できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheets</name>
     <message>
         <source>A4, 3 × 8 labels of 70 × 37 mm</source>
@@ -1449,13 +1505,13 @@ Games added: %3, already there: %4.</source>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>ラベル %n 枚</numerusform>
+            <numerusform>ラベル %Ln 枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
-            <numerusform>%n ページ</numerusform>
+            <numerusform>%Ln ページ</numerusform>
         </translation>
     </message>
     <message>
@@ -1544,12 +1600,12 @@ Games added: %3, already there: %4.</source>
     <name>MemberChoiceDlg</name>
     <message>
         <source>Read dump</source>
-        <translation>ダンプを読み込む</translation>
+        <translation>ダンプを読む</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n dump(s). Which one is the chip&apos;s?</source>
         <translation>
-            <numerusform>%1 にはダンプが %n 件あります。このチップのダンプはどれですか？</numerusform>
+            <numerusform>%1 にはダンプが %Ln 件あります。このチップのダンプはどれですか？</numerusform>
         </translation>
     </message>
     <message>
@@ -1663,7 +1719,7 @@ Games added: %3, already there: %4.</source>
     </message>
     <message>
         <source>Read dump</source>
-        <translation>ダンプを読み込む</translation>
+        <translation>ダンプを読む</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1688,6 +1744,10 @@ Games added: %3, already there: %4.</source>
     <message>
         <source>Delete entry ?</source>
         <translation>この項目を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The record couldn&apos;t be stored:</source>
+        <translation>項目を保存できませんでした：</translation>
     </message>
 </context>
 <context>
@@ -2065,7 +2125,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     <message numerus="yes">
         <source>%n picture(s) could not be added:</source>
         <translation>
-            <numerusform>画像 %n 枚を追加できませんでした：</numerusform>
+            <numerusform>画像 %Ln 枚を追加できませんでした：</numerusform>
         </translation>
     </message>
 </context>
@@ -2125,284 +2185,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     <name>ProgressRun</name>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>QDialog</name>
-    <message>
-        <source>Automatic copies, newest first:</source>
-        <translation>自動コピー（新しい順）：</translation>
-    </message>
-    <message>
-        <source>Other file…</source>
-        <translation>別のファイル…</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>復元</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>What the file holds</source>
-        <translation>ファイルの内容</translation>
-    </message>
-    <message>
-        <source>Coin-operated machines only</source>
-        <translation>コイン式のマシンのみ</translation>
-    </message>
-    <message>
-        <source>Leave out clones</source>
-        <translation>クローンを除く</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>検索語</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>文字コード</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>区切り文字</translation>
-    </message>
-    <message>
-        <source>Dates</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>列</translation>
-    </message>
-    <message>
-        <source>Create missing makers</source>
-        <translation>未登録のメーカーを作成</translation>
-    </message>
-    <message>
-        <source>Create missing games</source>
-        <translation>未登録のゲームを作成</translation>
-    </message>
-    <message>
-        <source>Create missing locations</source>
-        <translation>未登録の保管場所を作成</translation>
-    </message>
-    <message>
-        <source>Create missing origins</source>
-        <translation>未登録の入手先を作成</translation>
-    </message>
-    <message>
-        <source>Create missing pinouts</source>
-        <translation>未登録のピンアウトを作成</translation>
-    </message>
-    <message>
-        <source>Create missing types</source>
-        <translation>未登録の種別を作成</translation>
-    </message>
-    <message>
-        <source>Create missing states</source>
-        <translation>未登録の状態を作成</translation>
-    </message>
-    <message>
-        <source>Create missing fault categories</source>
-        <translation>未登録の故障区分を作成</translation>
-    </message>
-    <message>
-        <source>Update boards that have the same ID</source>
-        <translation>同じ ID の基板を更新</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>用紙</translation>
-    </message>
-    <message>
-        <source>Label size (mm)</source>
-        <translation>ラベルサイズ (mm)</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>First free label</source>
-        <translation>最初の空きラベル</translation>
-    </message>
-    <message>
-        <source>Each label shows</source>
-        <translation>ラベルの内容</translation>
-    </message>
-    <message>
-        <source>Maker - Game</source>
-        <translation>メーカー - ゲーム</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>タグ</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>保管場所</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>入手経路</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>コメント</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>ピン数</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
-        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>この項目を使っているデータがあるため、削除できません。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete record.</source>
-        <translation>項目を削除できません。</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>新規作成</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Can&apos;t insert record.</source>
-        <translation>項目を追加できません。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t update record.</source>
-        <translation>項目を更新できません。</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>The record couldn&apos;t be stored:</source>
-        <translation>項目を保存できませんでした：</translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation>絞り込み</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Fault(s)</source>
-        <translation>故障</translation>
-    </message>
-    <message>
-        <source>Add files…</source>
-        <translation>ファイルを追加…</translation>
-    </message>
-    <message>
-        <source>Add folder…</source>
-        <translation>フォルダを追加…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>エクスポート…</translation>
-    </message>
-    <message>
-        <source>Save as PNG…</source>
-        <translation>PNG で保存…</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>貼り付け(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The export was cancelled.</source>
-        <translation>エクスポートを中止しました。</translation>
-    </message>
-    <message>
-        <source>The folder &apos;%1&apos; couldn&apos;t be made.</source>
-        <translation>フォルダ「%1」を作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; exists and is no folder.</source>
-        <translation>「%1」はすでにあり、フォルダではありません。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; couldn&apos;t be written.</source>
-        <translation>「%1」を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The picture %1 couldn&apos;t be read.</source>
-        <translation>画像 %1 を読み込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Tag labels</source>
-        <translation>タグラベル</translation>
-    </message>
-    <message>
-        <source>The PDF could not be made.</source>
-        <translation>PDF を作成できませんでした。</translation>
+        <translation>取り消し</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2220,41 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     <message>
         <source>a row of its table %1 is not one VESK writes (%2)</source>
         <translation>テーブル %1 に VESK が書き込まない行があります（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Entry can&apos;t be deleted, at least one record is using it.</source>
+        <translation>この項目を使っているデータがあるため、削除できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete record.</source>
+        <translation>項目を削除できません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert record.</source>
+        <translation>項目を追加できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update record.</source>
+        <translation>項目を更新できません。</translation>
     </message>
 </context>
 <context>
@@ -2514,13 +2332,13 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     <message numerus="yes">
         <source>%1 of %n file(s) read</source>
         <translation>
-            <numerusform>%n 件中 %1 件のファイルを読み込み済み</numerusform>
+            <numerusform>%Ln 件中 %1 件のファイルを読み込み済み</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %1 of %n file(s) read</source>
         <translation>
-            <numerusform>中止：%n 件中 %1 件のファイルを読み込み済み</numerusform>
+            <numerusform>中止：%Ln 件中 %1 件のファイルを読み込み済み</numerusform>
         </translation>
     </message>
     <message>
@@ -2534,7 +2352,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     <message numerus="yes">
         <source>%n dump(s)</source>
         <translation>
-            <numerusform>ダンプ %n 件</numerusform>
+            <numerusform>ダンプ %Ln 件</numerusform>
         </translation>
     </message>
     <message>
@@ -2747,6 +2565,17 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
 </context>
 <context>
+    <name>TextRecordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
     <name>TypeToNarrow</name>
     <message>
         <source>Type words of the name</source>
@@ -2876,6 +2705,251 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
 </context>
 <context>
+    <name>WithActionLayout</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithFindLayout</name>
+    <message>
+        <source>Words</source>
+        <translation>検索語</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithGamesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportBoardsLayout</name>
+    <message>
+        <source>File</source>
+        <translation>読込元</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>ファイルの内容</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>文字コード</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Create missing makers</source>
+        <translation>未登録のメーカーを作成</translation>
+    </message>
+    <message>
+        <source>Create missing games</source>
+        <translation>未登録のゲームを作成</translation>
+    </message>
+    <message>
+        <source>Create missing locations</source>
+        <translation>未登録の保管場所を作成</translation>
+    </message>
+    <message>
+        <source>Create missing origins</source>
+        <translation>未登録の入手先を作成</translation>
+    </message>
+    <message>
+        <source>Create missing pinouts</source>
+        <translation>未登録のピンアウトを作成</translation>
+    </message>
+    <message>
+        <source>Create missing types</source>
+        <translation>未登録の種別を作成</translation>
+    </message>
+    <message>
+        <source>Create missing states</source>
+        <translation>未登録の状態を作成</translation>
+    </message>
+    <message>
+        <source>Create missing fault categories</source>
+        <translation>未登録の故障区分を作成</translation>
+    </message>
+    <message>
+        <source>Update boards that have the same ID</source>
+        <translation>同じ ID の基板を更新</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithImportGamesLayout</name>
+    <message>
+        <source>File</source>
+        <translation>読込元</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>What the file holds</source>
+        <translation>ファイルの内容</translation>
+    </message>
+    <message>
+        <source>Coin-operated machines only</source>
+        <translation>コイン式のマシンのみ</translation>
+    </message>
+    <message>
+        <source>Leave out clones</source>
+        <translation>クローンを除く</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithLabelsLayout</name>
+    <message>
+        <source>Sheet</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Label size (mm)</source>
+        <translation>ラベルサイズ (mm)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>First free label</source>
+        <translation>最初の空きラベル</translation>
+    </message>
+    <message>
+        <source>Each label shows</source>
+        <translation>ラベルの内容</translation>
+    </message>
+    <message>
+        <source>Maker - Game</source>
+        <translation>メーカー - ゲーム</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithLocationLayout</name>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithMakersLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithMemberChoiceLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithOriginLayout</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>入手経路</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbFaultsLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>WithPcbLayout</name>
     <message>
         <source>Tested last</source>
@@ -2919,7 +2993,112 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbStatesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbTypesLayout</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithPcbsLayout</name>
+    <message>
+        <source>Filters</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Fault(s)</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithPinoutLayout</name>
+    <message>
+        <source>Label</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ピン数</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>WithRestoreLayout</name>
+    <message>
+        <source>Automatic copies, newest first:</source>
+        <translation>自動コピー（新しい順）：</translation>
+    </message>
+    <message>
+        <source>Other file…</source>
+        <translation>別のファイル…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>WithRomDumpsLayout</name>
+    <message>
+        <source>Add files…</source>
+        <translation>ファイル追加…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>フォルダ追加…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WithStatsLayout</name>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>PNG で保存…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +3113,7 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
     </message>
     <message>
         <source>Read dump…</source>
-        <translation>ダンプを読み込む…</translation>
+        <translation>ダンプを読む…</translation>
     </message>
 </context>
 <context>
