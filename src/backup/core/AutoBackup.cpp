@@ -18,6 +18,7 @@
 namespace {
 
 constexpr char kStampFormat[] = "yyyy-MM-dd-HH-mm-ss";
+constexpr char kExpiredPrefix[] = ".VESK-expired-";
 
 const QRegularExpression& namePattern()
 {
@@ -139,6 +140,35 @@ QStringList rotate(const QString& dir, const QString& spared)
     return removed;
 }
 
+QStringList setAsideExpired(const QString& dir)
+{
+    QStringList setAside;
+    const QList<Copy> all = copies(dir);
+    for (qsizetype i = kKept; i < all.size(); ++i) {
+        const QFileInfo copy(all[i].path);
+        const QString aside = copy.absolutePath() + "/" + kExpiredPrefix + copy.fileName();
+        if (QFile::rename(copy.absoluteFilePath(), aside))
+            setAside << aside;
+    }
+    return setAside;
+}
+
+QStringList expired(const QString& dir)
+{
+    QStringList paths;
+    const QFileInfoList files = QDir(dir).entryInfoList({QString(kExpiredPrefix) + "VESK-*.db"},
+                                                        QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : files)
+        paths << f.absoluteFilePath();
+    return paths;
+}
+
+void removeExpired(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QFile::remove(path);
+}
+
 bool enoughSpace(qint64 freeBytes, qint64 databaseBytes)
 {
     return freeBytes >= 2 * databaseBytes;
@@ -211,7 +241,7 @@ void copied(const QString& dataDir, const QString& stamp)
 {
     QFile::remove(notePath(dataDir));
     storeStamp(dataDir, stamp);
-    rotate(directory(dataDir));
+    setAsideExpired(directory(dataDir));
 }
 
 void followSession()

@@ -34,6 +34,14 @@ QList<Copy> copies(const QString& dir);
 // Removes all but the kKept newest copies, and never `spared` (the copy a restore
 // is taking its collection from); returns the paths removed.
 QStringList rotate(const QString& dir, const QString& spared = {});
+// The same at exit, which never waits for a large file's removal: the older copies
+// are only renamed out of the list (".VESK-expired-<name>", never listed nor
+// restored); removeExpired() takes them off the disk while VESK is idle.
+QStringList setAsideExpired(const QString& dir);
+// The copies set aside in `dir`.
+QStringList expired(const QString& dir);
+// Removes them; on any thread.
+void removeExpired(const QStringList& paths);
 
 // An exit copy needs twice the database's size free, so that it never fills the disk.
 bool enoughSpace(qint64 freeBytes, qint64 databaseBytes);
@@ -69,7 +77,7 @@ void stopWatching();
 bool changedSinceLastCopy(const QString& dataDir);
 void markChanged(const QString& dataDir);
 // A new copy holds the collection whose files had `stamp`: the note goes, the stamp
-// is stored, older copies rotate.
+// is stored, older copies rotate (set aside, see setAsideExpired).
 void copied(const QString& dataDir, const QString& stamp);
 // VESK itself rewrote the file without changing the collection (compaction at
 // exit): the last copy still holds all of it.

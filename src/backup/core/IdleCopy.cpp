@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/Session.h"
 #include "db/SessionGuard.h"
+#include "db/SqliteHandle.h"
 #include "db/WholeFile.h"
 #include "db/WorkerConnection.h"
 
@@ -16,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <atomic>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -24,6 +26,8 @@ namespace {
 // Past this many rows written, copying the whole file at exit is as quick.
 constexpr int kMaxRows = 100000;
 
+using Rows = IdleCopy::Rows;
+
 struct State
 {
     QString dataDir;
@@ -31,8 +35,14 @@ struct State
     bool held = false;
     bool useless = false;
     qint64 dataVersion = -1;
-    QHash<QString, QSet<qint64>> rows; // by table name as the schema spells it
+    Rows rows; // written since the held copy was last brought up to date
     int count = 0;
+    // Handed to the refresh under way, and given back should it not end well.
+    Rows applying;
+    bool refreshing = false;
+    // Every row written counts here, also on the window's thread while a refresh
+    // reads: a refresh whose snapshot may hold rows it was not given sees it.
+    std::atomic<quint64> written{0};
 };
 
 State& state()
@@ -60,6 +70,7 @@ void onUpdate(const char* database, const char* table, qint64 rowid)
     const QString name = tableName(table);
     if (name.isEmpty())
         return;
+    ++s.written;
     QSet<qint64>& rows = s.rows[name];
     if (!rows.contains(rowid)) {
         rows.insert(rowid);
@@ -91,7 +102,17 @@ void forget()
     s.held = false;
     s.useless = false;
     s.rows.clear();
+    s.applying.clear();
+    s.refreshing = false;
     s.count = 0;
+}
+
+int rowCount(const Rows& rows)
+{
+    int n = 0;
+    for (const QSet<qint64>& r : rows)
+        n += int(r.size());
+    return n;
 }
 
 void removeHeld(const QString& dataDir)
@@ -106,24 +127,39 @@ QString reason(const QSqlError& e)
     return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
 
-// The rows recorded, copied into the held copy from VESK.db; then every table's
-// rows counted in both.
-bool bringUpToDate(QSqlDatabase copy, const QString& source, QString& why)
+enum class Brought { UpToDate, Overtaken, Failed };
+
+// The rows given, copied into the held copy from VESK.db; then the rows of their
+// tables counted in both. `stillAll` is asked once VESK.db's snapshot is taken:
+// false when a row not given may have been written before it (the copy then stays
+// as it was, Overtaken).
+Brought bringUpToDate(QSqlDatabase copy, const QString& source, const Rows& rows,
+                      const std::function<bool()>& stillAll, QString& why)
 {
     QSqlQuery attach(copy);
     attach.prepare("ATTACH DATABASE ? AS src");
     attach.addBindValue(source);
     if (!attach.exec()) {
         why = reason(attach.lastError());
-        return false;
+        return Brought::Failed;
     }
     if (!copy.transaction()) {
         why = reason(copy.lastError());
-        return false;
+        QSqlQuery(copy).exec("DETACH DATABASE src");
+        return Brought::Failed;
     }
-    bool ok = true;
-    const State& s = state();
-    for (auto it = s.rows.cbegin(); ok && it != s.rows.cend(); ++it) {
+    // The first read of VESK.db takes the snapshot everything below reads.
+    QSqlQuery snapshot(copy);
+    bool ok = snapshot.exec("select count(*) from src.sqlite_master") && snapshot.next();
+    if (!ok)
+        why = reason(snapshot.lastError());
+    snapshot.finish();
+    if (ok && !stillAll()) {
+        copy.rollback();
+        QSqlQuery(copy).exec("DETACH DATABASE src");
+        return Brought::Overtaken;
+    }
+    for (auto it = rows.cbegin(); ok && it != rows.cend(); ++it) {
         // The names come from the schema definition, never from the file.
         QSqlQuery drop(copy), take(copy);
         ok = drop.prepare(QString("delete from main.%1 where rowid = ?").arg(it.key())) &&
@@ -146,7 +182,7 @@ bool bringUpToDate(QSqlDatabase copy, const QString& source, QString& why)
              QSqlQuery(copy).exec("insert into main.sqlite_sequence select * from src.sqlite_sequence");
     }
     // The other tables are as the checked copy has them.
-    for (auto it = s.rows.cbegin(); ok && it != s.rows.cend(); ++it) {
+    for (auto it = rows.cbegin(); ok && it != rows.cend(); ++it) {
         QSqlQuery count(copy);
         ok = count.exec(QString("select (select count(*) from main.%1), (select count(*) from src.%1)")
                             .arg(it.key())) &&
@@ -161,7 +197,26 @@ bool bringUpToDate(QSqlDatabase copy, const QString& source, QString& why)
     if (!ok)
         copy.rollback();
     QSqlQuery(copy).exec("DETACH DATABASE src");
-    return ok;
+    return ok ? Brought::UpToDate : Brought::Failed;
+}
+
+// Opens the held copy and brings it up to date with `rows`. A crash meanwhile
+// leaves a file no one lists, which the next session removes; whoever gives it
+// its name syncs it first.
+Brought bringHeldUpToDate(const QString& held, const QString& source, const Rows& rows,
+                          const std::function<bool()>& stillAll, QString& why)
+{
+    WorkerConnection copy(held, WorkerConnection::Access::ReadWrite);
+    if (!copy.isOpen()) {
+        why = copy.error();
+        return Brought::Failed;
+    }
+    for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA synchronous=OFF"})
+        QSqlQuery(copy.database()).exec(pragma);
+    Brought brought = bringUpToDate(copy.database(), source, rows, stillAll, why);
+    if (!copy.close() && brought == Brought::UpToDate)
+        brought = Brought::Failed;
+    return brought;
 }
 
 } // namespace
@@ -233,6 +288,70 @@ bool held()
     return s.held && !s.useless && s.dataVersion == dataVersion();
 }
 
+bool refreshDue()
+{
+    const State& s = state();
+    return !s.refreshing && !s.rows.isEmpty() && held();
+}
+
+bool beginRefresh(const QString& dataDir, RefreshJob* job)
+{
+    State& s = state();
+    if (!refreshDue() || s.dataDir != dataDir)
+        return false;
+    // Inside a transaction of the session its rows are not written yet.
+    const QSqlDatabase session = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    sqlite3* handle = sqliteHandle(session);
+    if (!handle || !sqlite3_get_autocommit(handle))
+        return false;
+    job->source = DataFolder::database(dataDir);
+    job->target = heldPath(dataDir);
+    job->rows = s.rows;
+    job->written = s.written;
+    s.applying = std::move(s.rows);
+    s.rows.clear();
+    s.count = 0;
+    s.refreshing = true;
+    return true;
+}
+
+Refreshed refresh(const RefreshJob& job)
+{
+    QString why;
+    const State& s = state();
+    const Brought brought = bringHeldUpToDate(
+        job.target, job.source, job.rows, [&s, &job] { return s.written == job.written; }, why);
+    if (brought == Brought::Overtaken)
+        return Refreshed::Overtaken;
+    // Synced now, so that the exit's sync of it has nothing left to write.
+    return brought == Brought::UpToDate && WholeFile::syncPath(job.target) ? Refreshed::UpToDate
+                                                                           : Refreshed::Failed;
+}
+
+void refreshEnded(Refreshed outcome)
+{
+    State& s = state();
+    if (!s.refreshing)
+        return;
+    s.refreshing = false;
+    if (outcome == Refreshed::Failed) {
+        // Rows the copy does not hold as VESK.db does: it is of no more use.
+        const QString dataDir = s.dataDir;
+        forget();
+        removeHeld(dataDir);
+        return;
+    }
+    if (outcome == Refreshed::Overtaken) {
+        // Back with the rows written since, to be applied with them.
+        for (auto it = s.applying.cbegin(); it != s.applying.cend(); ++it)
+            s.rows[it.key()].unite(it.value());
+        s.count = rowCount(s.rows);
+        if (s.count > kMaxRows)
+            s.useless = true;
+    }
+    s.applying.clear();
+}
+
 AutoBackup::Result finishAtExit(const QString& dataDir)
 {
     AutoBackup::Result result;
@@ -245,17 +364,13 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
     }
     const QString stamp = DataFolder::filesStamp(DataFolder::database(dataDir));
     QString why;
-    bool ok = false;
-    {
+    // A refresh cut off by the exit gave its rows back.
+    bool ok = !state().refreshing;
+    if (ok && !state().rows.isEmpty()) {
         const SessionGuard::Elsewhere elsewhere;
-        WorkerConnection copy(held, WorkerConnection::Access::ReadWrite);
-        // Not yet a copy: a crash meanwhile leaves a file no one lists, which the
-        // next session removes; the install syncs it once complete.
-        if (copy.isOpen())
-            for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA synchronous=OFF"})
-                QSqlQuery(copy.database()).exec(pragma);
-        ok = copy.isOpen() && bringUpToDate(copy.database(), DataFolder::database(dataDir), why);
-        ok = copy.close() && ok;
+        ok = bringHeldUpToDate(
+                 held, DataFolder::database(dataDir), state().rows, [] { return true; }, why) ==
+             Brought::UpToDate;
     }
     forget();
     const QString dir = AutoBackup::directory(dataDir);

@@ -2,6 +2,8 @@
 
 #include "backup/core/AutoBackup.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -41,6 +43,31 @@ void ended(bool complete);
 
 // A copy complete for this session, which the rows recorded bring up to date.
 bool held();
+
+// The held copy is also brought up to date while VESK is idle, a moment after
+// each write: exit then has only the rows written in that moment left.
+using Rows = QHash<QString, QSet<qint64>>; // by table name as the schema spells it
+struct RefreshJob
+{
+    QString source;
+    QString target;
+    Rows rows;
+    quint64 written = 0;
+};
+// A copy is held, rows were written since it was last brought up to date, and no
+// refresh is under way.
+bool refreshDue();
+// On the window's thread, outside a transaction of the session: the rows written
+// so far go to the job (false when there is nothing to do now).
+bool beginRefresh(const QString& dataDir, RefreshJob* job);
+// UpToDate: the copy holds the job's rows, counted, synced. Overtaken: a row was
+// written while the refresh took its snapshot, the copy stays as it was and the
+// rows go back. Failed: the copy is no use any more; exit copies the whole file.
+enum class Refreshed { UpToDate, Overtaken, Failed };
+// On any thread.
+Refreshed refresh(const RefreshJob& job);
+// Back on the window's thread.
+void refreshEnded(Refreshed outcome);
 
 // At exit: the held copy brought up to date and put in place as a new automatic
 // copy (stamp stored, older copies rotated). Outcome Failed when there is none or
