@@ -8,7 +8,9 @@
 #include "support/BoardFixtures.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -50,6 +52,39 @@ QStringList everyRow(const QString& path)
     return rows;
 }
 
+// Old automatic copies, one a day apart, newest first.
+QStringList oldCopies(const QString& dir, int count)
+{
+    QDir().mkpath(dir);
+    QStringList paths;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-count);
+    for (int i = 0; i < count; ++i) {
+        const QString path = dir + "/" + AutoBackup::fileName(start.addDays(i));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("an older copy");
+        paths.prepend(path);
+    }
+    return paths;
+}
+
+QStringList listed(const QString& dir)
+{
+    QStringList paths;
+    for (const AutoBackup::Copy& c : AutoBackup::copies(dir))
+        paths << c.path;
+    return paths;
+}
+
+// A copy held for the session, as the idle moment leaves it.
+bool holdCopy(const QString& dataDir)
+{
+    const IdleCopy::Job job = IdleCopy::begin(dataDir);
+    const bool complete = IdleCopy::run(job, [] { return true; });
+    IdleCopy::ended(complete);
+    return complete && IdleCopy::held();
+}
+
 } // namespace
 
 // The automatic copy taken while VESK is idle, which exit only finishes.
@@ -77,6 +112,7 @@ private slots:
         IdleBackup::setIdleMs(-1);
         Backup::setStepHook({});
         Backup::setPagesPerStep(0);
+        IdleCopy::setExitHook({});
         m_db.reset();
     }
 
@@ -175,6 +211,181 @@ private slots:
         // The exit takes the whole copy instead.
         const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
         QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+    }
+
+    // A moment after each write the held copy takes the rows in, in the background:
+    // exit then has nothing left to bring in.
+    void broughtUpToDateWhileIdle()
+    {
+        const QString held = IdleCopy::heldPath(m_db->dataDir());
+        IdleBackup::setIdleMs(0);
+        IdleBackup::start(m_db->dataDir());
+        QTRY_VERIFY_WITH_TIMEOUT(IdleCopy::held() && !IdleBackup::instance().running(), 60000);
+        QSignalSpy refreshed(&IdleBackup::instance(), &IdleBackup::refreshed);
+        QVERIFY(sqlExec("update PCB set TAG = 'LATER' where ID = 20"));
+        QVERIFY(sqlExec("delete from PCB where ID = 21"));
+        Fixture::board(sqlValue("select ID from GAME").toLongLong(), QVariant(), QVariant(), "ADDED");
+        QVERIFY(IdleCopy::refreshDue());
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() > 0 && !IdleCopy::refreshDue(), 20000);
+        QVERIFY(IdleCopy::held());
+        // The hidden file already holds the collection as it is now.
+        QCOMPARE(everyRow(held), everyRow(m_db->databasePath()));
+
+        IdleBackup::stop();
+        const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+        QVERIFY(everyRow(r.path).join('\n').contains(QByteArray("ADDED").toHex()));
+        QVERIFY(Backup::inspect(r.path).complete());
+        QVERIFY(!QFileInfo::exists(held));
+    }
+
+    // A write that may be in the refresh's snapshot without being among its rows
+    // sends the rows back untouched; none waits inside a transaction of the session.
+    void aRefreshOvertakenGivesItsRowsBack()
+    {
+        const QString held = IdleCopy::heldPath(m_db->dataDir());
+        QVERIFY(holdCopy(m_db->dataDir()));
+        const QStringList asTaken = everyRow(held);
+        IdleCopy::RefreshJob job;
+        QVERIFY(!IdleCopy::beginRefresh(m_db->dataDir(), &job)); // nothing written yet
+
+        QVERIFY(sqlExec("update PCB set TAG = 'FIRST' where ID = 30"));
+        QSqlDatabase session = QSqlDatabase::database();
+        QVERIFY(session.transaction());
+        QVERIFY(sqlExec("update PCB set TAG = 'OPEN' where ID = 32"));
+        QVERIFY(!IdleCopy::beginRefresh(m_db->dataDir(), &job));
+        QVERIFY(session.commit());
+
+        QVERIFY(IdleCopy::beginRefresh(m_db->dataDir(), &job));
+        QVERIFY(!IdleCopy::refreshDue());
+        QVERIFY(sqlExec("update PCB set TAG = 'SECOND' where ID = 31"));
+        QCOMPARE(IdleCopy::refresh(job), IdleCopy::Refreshed::Overtaken);
+        IdleCopy::refreshEnded(IdleCopy::Refreshed::Overtaken);
+        QCOMPARE(everyRow(held), asTaken);
+        QVERIFY(IdleCopy::held());
+        QVERIFY(IdleCopy::refreshDue());
+
+        QVERIFY(IdleCopy::beginRefresh(m_db->dataDir(), &job));
+        QCOMPARE(IdleCopy::refresh(job), IdleCopy::Refreshed::UpToDate);
+        IdleCopy::refreshEnded(IdleCopy::Refreshed::UpToDate);
+        QVERIFY(!IdleCopy::refreshDue());
+        QCOMPARE(everyRow(held), everyRow(m_db->databasePath()));
+        const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+    }
+
+    // Rows the held copy lacks beside those written (here taken out behind VESK's
+    // back) make the copy useless: it goes, and exit copies the whole file.
+    void aRefreshThatFindsRowsMissingDropsTheCopy()
+    {
+        const QString held = IdleCopy::heldPath(m_db->dataDir());
+        QVERIFY(holdCopy(m_db->dataDir()));
+        {
+            sqlite3* copy = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(held).constData(), &copy), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(copy, "delete from PCB where ID = 40", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(copy);
+        }
+        QVERIFY(sqlExec("update PCB set TAG = 'SEEN' where ID = 41"));
+        IdleCopy::RefreshJob job;
+        QVERIFY(IdleCopy::beginRefresh(m_db->dataDir(), &job));
+        QCOMPARE(IdleCopy::refresh(job), IdleCopy::Refreshed::Failed);
+        IdleCopy::refreshEnded(IdleCopy::Refreshed::Failed);
+        QVERIFY(!IdleCopy::held());
+        QVERIFY(!QFileInfo::exists(held));
+
+        std::atomic<int> steps{0};
+        Backup::setStepHook([&steps](qint64) { ++steps; });
+        const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QVERIFY(steps > 0);
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+    }
+
+    // Exit never waits for a large file's removal: the copies past the five newest
+    // are renamed out of the list, and the next idle moment removes them.
+    void exitSetsExpiredCopiesAsideAndIdleRemovesThem()
+    {
+        const QString dir = AutoBackup::directory(m_db->dataDir());
+        const QStringList old = oldCopies(dir, 7);
+        QVERIFY(holdCopy(m_db->dataDir()));
+        QVERIFY(sqlExec("update PCB set TAG = 'LAST' where ID = 3"));
+        const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(listed(dir), QStringList{r.path} + old.mid(0, 4));
+        QStringList setAside;
+        for (const QString& path : old.mid(4))
+            setAside << dir + "/.VESK-expired-" + QFileInfo(path).fileName();
+        QStringList expired = AutoBackup::expired(dir);
+        expired.sort();
+        setAside.sort();
+        QCOMPARE(expired, setAside);
+        for (const QString& path : old.mid(4))
+            QVERIFY(!QFileInfo::exists(path));
+
+        IdleBackup::setIdleMs(0);
+        IdleBackup::start(m_db->dataDir());
+        QTRY_VERIFY_WITH_TIMEOUT(AutoBackup::expired(dir).isEmpty(), 20000);
+        QTRY_VERIFY(!IdleBackup::instance().running());
+        for (const QString& path : setAside)
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(listed(dir), QStringList{r.path} + old.mid(0, 4));
+        // Nothing changed since: no copy was taken.
+        QVERIFY(!QFileInfo::exists(IdleCopy::heldPath(m_db->dataDir())));
+    }
+
+    // A kill between the exit's steps leaves the copies as they were, or one whole
+    // new copy beside them; none that should stay goes, and the next exit finishes.
+    void aKillBetweenTheExitsStepsLeavesAWholeCopyOrNone_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("newCopy");
+        QTest::newRow("rows brought in") << int(IdleCopy::ExitStep::BroughtUpToDate) << false;
+        QTest::newRow("copy named") << int(IdleCopy::ExitStep::Installed) << true;
+    }
+    void aKillBetweenTheExitsStepsLeavesAWholeCopyOrNone()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, newCopy);
+        const QString dir = AutoBackup::directory(m_db->dataDir());
+        const QStringList old = oldCopies(dir, 7);
+        QVERIFY(holdCopy(m_db->dataDir()));
+        QVERIFY(sqlExec("update PCB set TAG = 'KILLED' where ID = 50"));
+        const pid_t child = fork();
+        if (child == 0) {
+            IdleCopy::setExitHook([step](IdleCopy::ExitStep at) {
+                if (int(at) == step)
+                    _exit(9);
+            });
+            AutoBackup::copyAtExit(m_db->dataDir());
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 9);
+        const QStringList after = listed(dir);
+        QVERIFY(AutoBackup::expired(dir).isEmpty());
+        if (newCopy) {
+            QCOMPARE(after.size(), 8);
+            QCOMPARE(after.mid(1), old);
+            QVERIFY(Backup::inspect(after[0]).complete());
+            QCOMPARE(everyRow(after[0]), everyRow(m_db->databasePath()));
+        } else {
+            QCOMPARE(after, old);
+        }
+        QVERIFY(AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+
+        // The next exit takes its copy and leaves five.
+        const AutoBackup::Result r = AutoBackup::copyAtExit(m_db->dataDir());
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(listed(dir).size(), AutoBackup::kKept);
+        QCOMPARE(listed(dir).first(), r.path);
         QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
     }
 

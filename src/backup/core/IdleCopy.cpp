@@ -45,6 +45,8 @@ struct State
     std::atomic<quint64> written{0};
 };
 
+std::function<void(IdleCopy::ExitStep)> g_exitHook;
+
 State& state()
 {
     static State s;
@@ -373,6 +375,8 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
              Brought::UpToDate;
     }
     forget();
+    if (ok && g_exitHook)
+        g_exitHook(ExitStep::BroughtUpToDate);
     const QString dir = AutoBackup::directory(dataDir);
     const QDateTime now = QDateTime::currentDateTime();
     int sequence = 1;
@@ -385,12 +389,19 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
         result.copy.detail = why;
         return result;
     }
+    if (g_exitHook)
+        g_exitHook(ExitStep::Installed);
     result.outcome = AutoBackup::Outcome::Written;
     result.path = target;
     result.copy.outcome = Backup::Outcome::Written;
     result.copy.bytes = QFileInfo(target).size();
     AutoBackup::copied(dataDir, stamp);
     return result;
+}
+
+void setExitHook(std::function<void(ExitStep)> hook)
+{
+    g_exitHook = std::move(hook);
 }
 
 } // namespace IdleCopy

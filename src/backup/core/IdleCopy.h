@@ -74,6 +74,10 @@ void refreshEnded(Refreshed outcome);
 // it cannot be used: the caller then copies the whole file.
 AutoBackup::Result finishAtExit(const QString& dataDir);
 
+// Test seam: called between the exit's steps, where a kill would cut it off.
+enum class ExitStep { BroughtUpToDate, Installed };
+void setExitHook(std::function<void(ExitStep)> hook);
+
 // Pages per step of the copy taken while idle.
 inline constexpr int kPagesPerStep = 256;
 
