@@ -11,6 +11,7 @@
 #include "ui/TextField.h"
 
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -45,6 +46,16 @@ int stampsIn(const QString& indexPath)
     }
     sqlite3_close(db);
     return count;
+}
+
+// Boards the index holds for `typed`, asked of its own connection, so that asking
+// brings nothing into it.
+int indexed(const QString& typed)
+{
+    QSqlQuery q(FindIndex::database());
+    q.prepare("select count(*) from board_text where board_text match ?");
+    q.addBindValue(FindQuery::expression(FindQuery::words(typed)));
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
 
 } // namespace
@@ -157,6 +168,22 @@ private slots:
         QCOMPARE(stampsIn(indexPath()), 1);
         QVERIFY(Bootstrap::openDatabase(m_db->dataDir()));
         QCOMPARE(found("z80"), (QStringList{"BG-1", "BG-2", "BG-3"}));
+    }
+
+    // A quiet moment after VESK wrote takes the rows into the index: neither the next
+    // search nor the exit has them left to do.
+    void ownWritesAreTakenInAtAQuietMoment()
+    {
+        m_gate = true;
+        runStartup("/opt/vesk/VESK", [&](VESK& window) {
+            QTRY_VERIFY(!FindIndex::rebuilding());
+            const qint64 game = sqlValue("select ID from GAME").toLongLong();
+            Fixture::board(game, QVariant(), QVariant(), "QUIETLY");
+            QCOMPARE(indexed("quietly"), 0);
+            QTRY_COMPARE(indexed("quietly"), 1);
+            window.close();
+        });
+        QCOMPARE(stampsIn(indexPath()), 1);
     }
 
 private:

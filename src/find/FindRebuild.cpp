@@ -1,10 +1,10 @@
 #include "find/FindRebuild.h"
 
+#include "db/Session.h"
 #include "find/core/FindIndex.h"
 #include "ui/ProgressRun.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,9 +21,33 @@ FindRebuild& FindRebuild::instance()
     return rebuild;
 }
 
+FindRebuild::FindRebuild()
+{
+    m_catchUp.setSingleShot(true);
+    m_catchUp.setInterval(kCatchUpMs);
+    connect(&m_catchUp, &QTimer::timeout, this, [this] {
+        if (m_installed && !running())
+            FindIndex::catchUp();
+    });
+    // Every commit puts the moment off; only the timer is touched, and only from
+    // the event loop, never inside SQLite.
+    Session::onCommit([] {
+        FindRebuild& self = instance();
+        if (self.m_installed)
+            QMetaObject::invokeMethod(
+                &self,
+                [&self] {
+                    if (self.m_installed)
+                        self.m_catchUp.start();
+                },
+                Qt::QueuedConnection);
+    });
+}
+
 void FindRebuild::install()
 {
     instance().m_held = true;
+    instance().m_installed = true;
     FindIndex::setBackground([] { instance().start(); }, [] { instance().stop(); });
 }
 
@@ -42,6 +66,8 @@ void FindRebuild::startAfterShown(QWidget* window)
 
 void FindRebuild::uninstall()
 {
+    instance().m_installed = false;
+    instance().m_catchUp.stop();
     FindIndex::setBackground({}, {});
     instance().release();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 
 namespace ProgressRun {
@@ -12,7 +13,9 @@ enum class Outcome;
 // The search index rebuilt in the background, through the one runner, while the
 // program goes on: start-up opens the main window at once however large the
 // collection, and only the Find window waits for the index (it shows how far the
-// rebuild got and searches when it ends). One for the program.
+// rebuild got and searches when it ends). While installed, a quiet moment after
+// VESK wrote also takes what it wrote into the index (FindIndex::catchUp), so that
+// exit has nothing of it left to do. One for the program.
 class QWidget;
 
 class FindRebuild : public QObject
@@ -33,6 +36,9 @@ public:
     // copied or compacted.
     static void uninstall();
 
+    // How long without a commit counts as the quiet moment.
+    static constexpr int kCatchUpMs = 250;
+
     // Under way, or waiting for the main window to show.
     bool running() const;
     qint64 done() const { return m_done; }
@@ -44,7 +50,7 @@ signals:
     void finished();
 
 private:
-    FindRebuild() = default;
+    FindRebuild();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void release();
     void start();
@@ -53,7 +59,8 @@ private:
 
     ProgressRun::Task* m_task = nullptr;
     QPointer<QObject> m_watched;
-    bool m_held = false, m_wanted = false;
+    bool m_held = false, m_wanted = false, m_installed = false;
+    QTimer m_catchUp;
     std::atomic<bool> m_complete{false};
     qint64 m_done = 0, m_total = 0;
 };

@@ -486,6 +486,16 @@ bool makeInStep(QString* error)
     return sync(error);
 }
 
+void catchUp()
+{
+    IndexState& s = state();
+    if (!s.open || s.due || s.pendingAll || s.pendingRows == 0 || !s.watched ||
+        sqliteHandle(session()) != s.watched || !sqlite3_get_autocommit(s.watched) ||
+        dataVersion(session()) != s.dataVersion)
+        return;
+    sync(nullptr);
+}
+
 void finish()
 {
     IndexState& s = state();

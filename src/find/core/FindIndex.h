@@ -88,6 +88,11 @@ void followSession();
 // The index's own connection while it is open, for benchmarks.
 QSqlDatabase database();
 
+// A quiet moment after VESK wrote: the rows it wrote are taken into the index now,
+// so that neither the next search nor exit waits for them. Anything more (a
+// rebuild due, another program's write) is left to the next search.
+void catchUp();
+
 // At exit, before the compaction: brings the index up to date, moves the database's
 // log into the file so that closing changes nothing more, records the stamp and
 // closes the index.
