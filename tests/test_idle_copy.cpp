@@ -3,6 +3,7 @@
 #include "backup/core/BackupCopy.h"
 #include "backup/core/IdleCopy.h"
 #include "db/Bootstrap.h"
+#include "db/DataFolder.h"
 #include "db/Schema.h"
 #include "db/Session.h"
 #include "support/BoardFixtures.h"
@@ -387,6 +388,35 @@ private slots:
         QCOMPARE(listed(dir).size(), AutoBackup::kKept);
         QCOMPARE(listed(dir).first(), r.path);
         QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+    }
+
+    // The stamp of the last copy is not flushed to the disk: what a power cut may
+    // leave of it (nothing, the one before, a part) reads as a change, never as
+    // none, so that no copy is ever missed.
+    void aStampLostInAPowerCutReadsAsAChange()
+    {
+        const QString stamp = DataFolder::copiedStamp(m_db->dataDir());
+        QCOMPARE(AutoBackup::copyAtExit(m_db->dataDir()).outcome, AutoBackup::Outcome::Written);
+        QVERIFY(!AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+        QFile file(stamp);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        QVERIFY(!stored.isEmpty());
+        for (const QByteArray& left :
+             {QByteArray(), stored.left(stored.size() / 2), QByteArray(stored.size(), '\0')}) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(left);
+            file.close();
+            QVERIFY(AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+            // Also for the next session, which keeps a stamp it finds.
+            AutoBackup::watchChanges(m_db->dataDir());
+            QVERIFY(AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(stored);
+        file.close();
+        QVERIFY(!AutoBackup::changedSinceLastCopy(m_db->dataDir()));
     }
 
 private:

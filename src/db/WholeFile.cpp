@@ -87,10 +87,11 @@ QString createPart(const QString& target, QString* error, bool* full)
     return {};
 }
 
-bool install(const QString& part, const QString& target, QString* error, bool* full)
+bool install(const QString& part, const QString& target, QString* error, bool* full, Sync sync)
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();
-    if (!syncPath(part) || ::rename(native(part).constData(), native(absTarget).constData()) != 0) {
+    if ((sync == Sync::Flushed && !syncPath(part)) ||
+        ::rename(native(part).constData(), native(absTarget).constData()) != 0) {
         const int code = errno;
         if (full)
             *full = isFull(code);
@@ -98,7 +99,8 @@ bool install(const QString& part, const QString& target, QString* error, bool* f
             *error = QString::fromLocal8Bit(std::strerror(code));
         return false;
     }
-    syncPath(QFileInfo(absTarget).absolutePath());
+    if (sync == Sync::Flushed)
+        syncPath(QFileInfo(absTarget).absolutePath());
     return true;
 }
 
@@ -175,7 +177,7 @@ bool Stream::write(const QByteArray& bytes)
     return m_buffer.size() < kBufferBytes || flush();
 }
 
-bool Stream::commit(QString* error)
+bool Stream::commit(QString* error, Sync sync)
 {
     bool ok = m_fd >= 0 && m_error.isEmpty() && flush();
     if (m_fd >= 0 && ::close(m_fd) != 0 && ok)
@@ -183,7 +185,7 @@ bool Stream::commit(QString* error)
     m_fd = -1;
     QString why;
     bool full = false;
-    if (ok && !install(m_part, m_path, &why, &full)) {
+    if (ok && !install(m_part, m_path, &why, &full, sync)) {
         m_error = full ? describe(ENOSPC, m_path) : why;
         ok = false;
     }
@@ -249,13 +251,13 @@ bool syncFileSystem(const QString& path, QString* error)
     return ok;
 }
 
-bool save(const QString& path, const QByteArray& bytes, QString* error)
+bool save(const QString& path, const QByteArray& bytes, QString* error, Sync sync)
 {
     Stream file(path);
     if (!file.open(error))
         return false;
     file.write(bytes);
-    return file.commit(error);
+    return file.commit(error, sync);
 }
 
 } // namespace WholeFile

@@ -11,8 +11,13 @@
 // that was at the target stays as it was.
 namespace WholeFile {
 
+// Whether the file is flushed to the disk before it takes its name. Only a file
+// that, torn or lost in a power cut, costs nothing but work done again (a note of
+// what was done that then reads as not done) may skip it.
+enum class Sync { Flushed, NotFlushed };
+
 // Writes `bytes` as the whole file at `path`; false with the reason in *error.
-bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr, Sync sync = Sync::Flushed);
 
 // The same, written piece by piece: a file of any size passes through a small
 // buffer. Destroyed without commit(), the part file is removed.
@@ -30,7 +35,7 @@ public:
     bool write(const QByteArray& bytes);
     bool write(const QString& text) { return write(text.toUtf8()); }
     // Flushes, syncs and gives the file its name; false with the reason in *error.
-    bool commit(QString* error = nullptr);
+    bool commit(QString* error = nullptr, Sync sync = Sync::Flushed);
     // Drops what was written.
     void discard();
 
@@ -65,7 +70,8 @@ QString createPart(const QString& target, QString* error, bool* full = nullptr);
 // Flushes a finished part file to the disk and gives it the name `target` (a file
 // there is replaced in one step), then flushes the folder. The part is left to the
 // caller when this fails.
-bool install(const QString& part, const QString& target, QString* error, bool* full = nullptr);
+bool install(const QString& part, const QString& target, QString* error, bool* full = nullptr,
+             Sync sync = Sync::Flushed);
 
 // Flushes a file or a folder to the disk; false with errno kept.
 bool syncPath(const QString& path);

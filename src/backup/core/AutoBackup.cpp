@@ -67,8 +67,17 @@ QString storedStamp(const QString& dataDir)
 void storeStamp(const QString& dataDir, const QString& stamp)
 {
     // A stamp that could not be written says nothing: the next start takes a copy.
-    if (!WholeFile::save(stampPath(dataDir), stamp.toLatin1()))
+    // It is not flushed to the disk: one that a power cut leaves old, torn or
+    // empty reads as a change, which only costs a copy more.
+    if (!WholeFile::save(stampPath(dataDir), stamp.toLatin1(), nullptr, WholeFile::Sync::NotFlushed))
         QFile::remove(stampPath(dataDir));
+}
+
+// A stamp file a power cut left empty.
+bool stampLost(const QString& dataDir)
+{
+    const QFileInfo stamp(stampPath(dataDir));
+    return stamp.exists() && stamp.size() == 0;
 }
 
 // What a start killed in the middle of a copy left; a copy under way in another
@@ -279,7 +288,7 @@ void stopWatching()
 
 bool changedSinceLastCopy(const QString& dataDir)
 {
-    if (QFileInfo::exists(notePath(dataDir)))
+    if (QFileInfo::exists(notePath(dataDir)) || stampLost(dataDir))
         return true;
     const QString stored = storedStamp(dataDir);
     return !stored.isEmpty() && stored != stampNow(dataDir);
