@@ -366,7 +366,7 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
     }
     const QString stamp = DataFolder::filesStamp(DataFolder::database(dataDir));
     QString why;
-    // A refresh cut off by the exit gave its rows back.
+    // Exit ends a refresh under way first; one still running leaves the copy in doubt.
     bool ok = !state().refreshing;
     if (ok && !state().rows.isEmpty()) {
         const SessionGuard::Elsewhere elsewhere;
