@@ -12,9 +12,9 @@
 // user's writes in (a write restarts it rather than waiting for it), into a file of
 // its own in backup/auto that is no copy yet: ".VESK-session.db", hidden, never
 // listed or restored. From the moment it starts, the session's update hook records
-// the (table, row) of every row VESK writes. A moment after VESK wrote, and at exit
-// for what is left, those rows are copied into it in the background (each taken
-// again from VESK.db, or removed where VESK.db no longer has it) and the rows of
+// the (table, row) of every row VESK writes. A moment after VESK wrote (in the
+// background), and at exit for what is left, those rows are copied into it (each
+// taken again from VESK.db, or removed where VESK.db no longer has it) and the rows of
 // their tables are counted against VESK.db's; at exit it is synced and only then
 // given its name as a new automatic copy. Another writer (another program, an import on a connection
 // of its own), too many rows written, or another collection opened make it useless:
