@@ -308,9 +308,18 @@ private slots:
     }
 
     // Exit never waits for a large file's removal: the copies past the five newest
-    // are renamed out of the list, and the next idle moment removes them.
+    // are renamed out of the list, and the next idle moment removes them. Should a
+    // power cut take back the new copy's name (its folder is not flushed at exit)
+    // and keep those renames, the newest set aside take their names back instead.
+    void exitSetsExpiredCopiesAsideAndIdleRemovesThem_data()
+    {
+        QTest::addColumn<bool>("nameLost");
+        QTest::newRow("new copy kept") << false;
+        QTest::newRow("new copy's name lost") << true;
+    }
     void exitSetsExpiredCopiesAsideAndIdleRemovesThem()
     {
+        QFETCH(bool, nameLost);
         const QString dir = AutoBackup::directory(m_db->dataDir());
         const QStringList old = oldCopies(dir, 7);
         QVERIFY(holdCopy(m_db->dataDir()));
@@ -321,22 +330,40 @@ private slots:
         QStringList setAside;
         for (const QString& path : old.mid(4))
             setAside << dir + "/.VESK-expired-" + QFileInfo(path).fileName();
-        QStringList expired = AutoBackup::expired(dir);
-        expired.sort();
+        QStringList hidden = QDir(dir).entryList({".VESK-expired-*"}, QDir::Files | QDir::Hidden);
+        for (QString& name : hidden)
+            name = dir + "/" + name;
+        hidden.sort();
         setAside.sort();
-        QCOMPARE(expired, setAside);
+        QCOMPARE(hidden, setAside);
         for (const QString& path : old.mid(4))
             QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+        if (nameLost) {
+            QVERIFY(QFile::rename(r.path, IdleCopy::heldPath(m_db->dataDir())));
+            // The stamp names the copy it was stored with: without it, the collection
+            // reads as changed since, and the next exit copies it again.
+            QVERIFY(AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+        }
 
         IdleBackup::setIdleMs(0);
         IdleBackup::start(m_db->dataDir());
-        QTRY_VERIFY_WITH_TIMEOUT(AutoBackup::expired(dir).isEmpty(), 20000);
-        QTRY_VERIFY(!IdleBackup::instance().running());
-        for (const QString& path : setAside)
-            QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(listed(dir), QStringList{r.path} + old.mid(0, 4));
-        // Nothing changed since: no copy was taken.
-        QVERIFY(!QFileInfo::exists(IdleCopy::heldPath(m_db->dataDir())));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(dir).entryList({".VESK-expired-*"}, QDir::Files | QDir::Hidden).isEmpty(), 20000);
+        IdleBackup::stop();
+        QVERIFY(!IdleBackup::instance().running());
+        if (nameLost) {
+            // The newest set aside is back in the list: five copies, none lost.
+            QCOMPARE(listed(dir), old.mid(0, 5));
+            for (const QString& path : old.mid(5))
+                QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+        } else {
+            QCOMPARE(listed(dir), QStringList{r.path} + old.mid(0, 4));
+            QVERIFY(!AutoBackup::changedSinceLastCopy(m_db->dataDir()));
+            // Nothing changed since: no copy was taken.
+            QVERIFY(!QFileInfo::exists(IdleCopy::heldPath(m_db->dataDir())));
+        }
     }
 
     // A kill between the exit's steps leaves the copies as they were, or one whole
@@ -371,7 +398,7 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 9);
         const QStringList after = listed(dir);
-        QVERIFY(AutoBackup::expired(dir).isEmpty());
+        QVERIFY(AutoBackup::settleExpired(dir).isEmpty());
         if (newCopy) {
             QCOMPARE(after.size(), 8);
             QCOMPARE(after.mid(1), old);

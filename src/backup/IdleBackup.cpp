@@ -87,7 +87,7 @@ void IdleBackup::idle()
     if (!m_active || running())
         return;
     // Copies an exit set aside leave the disk first: the new copy needs the room.
-    const QStringList expired = AutoBackup::expired(AutoBackup::directory(m_dataDir));
+    const QStringList expired = AutoBackup::settleExpired(AutoBackup::directory(m_dataDir));
     const bool copyDue = !IdleCopy::held() && AutoBackup::changedSinceLastCopy(m_dataDir);
     if (!copyDue && expired.isEmpty())
         return;

@@ -90,7 +90,7 @@ QString createPart(const QString& target, QString* error, bool* full)
 bool install(const QString& part, const QString& target, QString* error, bool* full, Sync sync)
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();
-    if ((sync == Sync::Flushed && !syncPath(part)) ||
+    if ((sync != Sync::NotFlushed && !syncPath(part)) ||
         ::rename(native(part).constData(), native(absTarget).constData()) != 0) {
         const int code = errno;
         if (full)

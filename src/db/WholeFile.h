@@ -11,10 +11,12 @@
 // that was at the target stays as it was.
 namespace WholeFile {
 
-// Whether the file is flushed to the disk before it takes its name. Only a file
-// that, torn or lost in a power cut, costs nothing but work done again (a note of
-// what was done that then reads as not done) may skip it.
-enum class Sync { Flushed, NotFlushed };
+// Whether the file is flushed to the disk before it takes its name, and the folder
+// after, so that the name stays. FileOnly: after a power cut the file is there whole
+// or not at all, for a file whose name lost costs only work done again. NotFlushed:
+// only for a file that, torn or lost, costs nothing but work done again (a note of
+// what was done that then reads as not done).
+enum class Sync { Flushed, FileOnly, NotFlushed };
 
 // Writes `bytes` as the whole file at `path`; false with the reason in *error.
 bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr, Sync sync = Sync::Flushed);

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr char kStampFormat[] = "yyyy-MM-dd-HH-mm-ss";
 constexpr char kExpiredPrefix[] = ".VESK-expired-";
+// Before the name of the copy a stamp was stored with.
+constexpr char kCopyLine[] = "\ncopy ";
 
 const QRegularExpression& namePattern()
 {
@@ -162,13 +165,34 @@ QStringList setAsideExpired(const QString& dir)
     return setAside;
 }
 
-QStringList expired(const QString& dir)
+QStringList settleExpired(const QString& dir)
 {
-    QStringList paths;
     const QFileInfoList files = QDir(dir).entryInfoList({QString(kExpiredPrefix) + "VESK-*.db"},
                                                         QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& f : files)
-        paths << f.absoluteFilePath();
+    QList<Copy> aside;
+    for (const QFileInfo& f : files) {
+        const QRegularExpressionMatch m =
+            namePattern().match(f.fileName().mid(qsizetype(std::strlen(kExpiredPrefix))));
+        Copy c;
+        c.path = f.absoluteFilePath();
+        c.taken = QDateTime::fromString(m.captured(1), kStampFormat);
+        c.sequence = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+        aside << c;
+    }
+    // Newest last.
+    std::sort(aside.begin(), aside.end(), [](const Copy& a, const Copy& b) {
+        return a.taken != b.taken ? a.taken < b.taken : a.sequence < b.sequence;
+    });
+    qsizetype kept = copies(dir).size();
+    while (kept < kKept && !aside.isEmpty()) {
+        const QFileInfo newest(aside.takeLast().path);
+        const QString name = newest.fileName().mid(qsizetype(std::strlen(kExpiredPrefix)));
+        if (QFile::rename(newest.absoluteFilePath(), newest.absolutePath() + "/" + name))
+            ++kept;
+    }
+    QStringList paths;
+    for (const Copy& c : aside)
+        paths << c.path;
     return paths;
 }
 
@@ -246,10 +270,10 @@ Result copyAtExit(const QString& dataDir)
     return takeCopy(dataDir);
 }
 
-void copied(const QString& dataDir, const QString& stamp)
+void copied(const QString& dataDir, const QString& stamp, const QString& copy)
 {
     QFile::remove(notePath(dataDir));
-    storeStamp(dataDir, stamp);
+    storeStamp(dataDir, stamp + kCopyLine + QFileInfo(copy).fileName());
     setAsideExpired(directory(dataDir));
 }
 
@@ -290,7 +314,15 @@ bool changedSinceLastCopy(const QString& dataDir)
 {
     if (QFileInfo::exists(notePath(dataDir)) || stampLost(dataDir))
         return true;
-    const QString stored = storedStamp(dataDir);
+    QString stored = storedStamp(dataDir);
+    const qsizetype line = stored.indexOf(kCopyLine);
+    if (line >= 0) {
+        // The copy the stamp was stored with is gone (its name lost in a power cut).
+        const QString copy = stored.mid(line + qsizetype(std::strlen(kCopyLine)));
+        if (copy.isEmpty() || !QFileInfo::exists(directory(dataDir) + "/" + copy))
+            return true;
+        stored.truncate(line);
+    }
     return !stored.isEmpty() && stored != stampNow(dataDir);
 }
 

@@ -38,8 +38,10 @@ QStringList rotate(const QString& dir, const QString& spared = {});
 // are only renamed out of the list (".VESK-expired-<name>", never listed nor
 // restored); removeExpired() takes them off the disk while VESK is idle.
 QStringList setAsideExpired(const QString& dir);
-// The copies set aside in `dir`.
-QStringList expired(const QString& dir);
+// The copies set aside in `dir` that may go. Should fewer than kKept copies be left
+// (a power cut took back the new copy's name but not the renames that set the
+// older ones aside), the newest of them are given their names back first.
+QStringList settleExpired(const QString& dir);
 // Removes them; on any thread.
 void removeExpired(const QStringList& paths);
 
@@ -77,8 +79,10 @@ void stopWatching();
 bool changedSinceLastCopy(const QString& dataDir);
 void markChanged(const QString& dataDir);
 // A new copy holds the collection whose files had `stamp`: the note goes, the stamp
-// is stored, older copies rotate (set aside, see setAsideExpired).
-void copied(const QString& dataDir, const QString& stamp);
+// is stored, older copies rotate (set aside, see setAsideExpired). The stamp names
+// `copy`, whose name a power cut may take back (its folder is not flushed): the
+// collection then reads as changed since.
+void copied(const QString& dataDir, const QString& stamp, const QString& copy);
 // VESK itself rewrote the file without changing the collection (compaction at
 // exit): the last copy still holds all of it.
 void rewritten(const QString& dataDir);

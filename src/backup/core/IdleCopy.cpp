@@ -384,7 +384,9 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
         ++sequence;
     const QString target = dir + "/" + AutoBackup::fileName(now, sequence);
     bool full = false;
-    if (!ok || !WholeFile::install(held, target, &why, &full)) {
+    // The folder is not flushed: a power cut may take the name back, never leave a
+    // half copy; the stamp stored below then reads as a change.
+    if (!ok || !WholeFile::install(held, target, &why, &full, WholeFile::Sync::FileOnly)) {
         removeHeld(dataDir);
         result.copy.detail = why;
         return result;
@@ -395,7 +397,7 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
     result.path = target;
     result.copy.outcome = Backup::Outcome::Written;
     result.copy.bytes = QFileInfo(target).size();
-    AutoBackup::copied(dataDir, stamp);
+    AutoBackup::copied(dataDir, stamp, target);
     return result;
 }
 
