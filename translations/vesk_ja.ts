@@ -883,7 +883,7 @@ The current collection is first kept as an automatic copy in %5. Open windows ar
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 の %1</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>, listed in the catalogue as a bad dump</source>
