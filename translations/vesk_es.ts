@@ -884,13 +884,13 @@ Antes, la colección actual se guarda como copia automática en %5. Las ventanas
     </message>
     <message>
         <source>SHA-1 differs from %1, though size and CRC-32 agree</source>
-        <translation>SHA-1 distinto del de %1, aunque tamaño y CRC-32 coinciden</translation>
+        <translation>El SHA-1 no coincide con %1, aunque el tamaño y el CRC-32 sí</translation>
     </message>
     <message numerus="yes">
         <source>SHA-1 differs from %n sets, though size and CRC-32 agree: %1</source>
         <translation>
-            <numerusform>SHA-1 distinto del de %Ln set, aunque tamaño y CRC-32 coinciden: %1</numerusform>
-            <numerusform>SHA-1 distinto del de %Ln sets, aunque tamaño y CRC-32 coinciden: %1</numerusform>
+            <numerusform>El SHA-1 no coincide con %Ln set, aunque el tamaño y el CRC-32 sí: %1</numerusform>
+            <numerusform>El SHA-1 no coincide con %Ln sets, aunque el tamaño y el CRC-32 sí: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2427,7 +2427,7 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
     </message>
     <message>
         <source>The database file is damaged: what VESK tried to read or save could not be. Close VESK and keep a copy of VESK.db before trying to repair it.</source>
-        <translation>El archivo de la base de datos está dañado: lo que VESK intentó leer o guardar no se pudo. Cierra VESK y guarda una copia de VESK.db antes de intentar repararlo.</translation>
+        <translation>El archivo de la base de datos está dañado: VESK no ha podido leer o guardar los datos. Cierra VESK y guarda una copia de VESK.db antes de intentar repararlo.</translation>
     </message>
     <message>
         <source>The database can&apos;t be written: the last change was not saved.</source>

@@ -2427,7 +2427,7 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
     </message>
     <message>
         <source>The database file is damaged: what VESK tried to read or save could not be. Close VESK and keep a copy of VESK.db before trying to repair it.</source>
-        <translation>Il file del database è danneggiato: ciò che VESK ha tentato di leggere o salvare non è stato possibile. Chiudi VESK e conserva una copia di VESK.db prima di tentare di ripararlo.</translation>
+        <translation>Il file del database è danneggiato: VESK non è riuscito a leggere o salvare i dati. Chiudi VESK e conserva una copia di VESK.db prima di tentare di ripararlo.</translation>
     </message>
     <message>
         <source>The database can&apos;t be written: the last change was not saved.</source>
