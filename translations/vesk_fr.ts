@@ -2779,7 +2779,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <name>WithImportBoardsLayout</name>
     <message>
         <source>File</source>
-        <translation>Fichier</translation>
+        <translation>Fich.</translation>
     </message>
     <message>
         <source>...</source>
@@ -2854,7 +2854,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     <name>WithImportGamesLayout</name>
     <message>
         <source>File</source>
-        <translation>Fichier</translation>
+        <translation>Fich.</translation>
     </message>
     <message>
         <source>...</source>
@@ -3086,7 +3086,7 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restaurer</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cancel</source>
