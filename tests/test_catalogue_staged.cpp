@@ -4,6 +4,7 @@
 #include "catalogue/core/CatalogueFile.h"
 #include "catalogue/core/CatalogueReader.h"
 #include "catalogue/core/Importer.h"
+#include "catalogue/core/MachinePipe.h"
 #include "catalogue/core/StagedImport.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 using namespace CatalogueFixtures;
 
@@ -142,6 +145,59 @@ private slots:
         QCOMPARE(f.stored(), plain);
         QVERIFY(!QFile::exists(f.newPath));
         QVERIFY(!staged.staged());
+    }
+
+    // Between the reading thread and the writing one every machine goes over once, in
+    // order, whichever side is faster and however heavy the machines; the end of the
+    // machines is told apart from a writer that merely waits for more.
+    void thePipeHandsOverEveryMachineInOrder_data()
+    {
+        QTest::addColumn<int>("machines");
+        QTest::addColumn<int>("roms");
+        QTest::addColumn<int>("slowSide"); // 0: neither, 1: the reader, 2: the writer
+        QTest::addColumn<bool>("abandon");
+        QTest::newRow("fast both") << 20'000 << 1 << 0 << false;
+        QTest::newRow("slow reader") << 300 << 1 << 1 << false;
+        QTest::newRow("slow writer") << 1'000 << 1 << 2 << false;
+        QTest::newRow("heavy machines, slow writer") << 60 << 20'000 << 2 << false;
+        QTest::newRow("fewer than a batch") << 5 << 1 << 0 << false;
+        QTest::newRow("abandoned") << 1'000 << 1 << 2 << true;
+    }
+    void thePipeHandsOverEveryMachineInOrder()
+    {
+        QFETCH(int, machines);
+        QFETCH(int, roms);
+        QFETCH(int, slowSide);
+        QFETCH(bool, abandon);
+        Catalogue::Pipe pipe;
+        std::vector<qint64> received;
+        std::thread writer([&] {
+            Catalogue::NumberedMachine item;
+            while (pipe.pop(item)) {
+                received.push_back(item.ordinal);
+                if (slowSide == 2 && received.size() % 50 == 0)
+                    QThread::msleep(5);
+            }
+        });
+        const Catalogue::Machine heavy = [&] {
+            Catalogue::Machine m;
+            m.roms.resize(size_t(roms), Catalogue::Rom{QString(40, u'r'), 1, {}, {}, {}});
+            return m;
+        }();
+        for (int i = 1; i <= machines; ++i) {
+            QVERIFY(pipe.push({heavy, i}));
+            if (slowSide == 1 && i % 7 == 0)
+                QThread::msleep(1);
+        }
+        pipe.end(abandon);
+        writer.join();
+        if (abandon) {
+            QVERIFY(qint64(received.size()) < machines);
+        } else {
+            QCOMPARE(qint64(received.size()), qint64(machines));
+            for (int i = 0; i < machines; ++i)
+                QCOMPARE(received[size_t(i)], qint64(i + 1));
+        }
     }
 
     // Anything that tells the file apart from the one surveyed has it read again, and

@@ -23,13 +23,30 @@ bool isHex(QStringView s)
     return true;
 }
 
+// Hex digits, zeros in front up to `width`, in one letter case: one new string a
+// checksum, as there are hundreds of thousands of them.
+QString hexText(QStringView s, qsizetype width, bool upper)
+{
+    QString out(width, u'0');
+    QChar* to = out.data() + (width - s.size());
+    for (const QChar c : s) {
+        char16_t u = c.unicode();
+        if (upper && u >= u'a' && u <= u'f')
+            u = char16_t(u - (u'a' - u'A'));
+        else if (!upper && u >= u'A' && u <= u'F')
+            u = char16_t(u + (u'a' - u'A'));
+        *to++ = QChar(u);
+    }
+    return out;
+}
+
 QString crcText(QStringView raw)
 {
     const QStringView s = raw.trimmed();
     if (s.isEmpty() || s.size() > 8 || !isHex(s))
         return {};
     // A DAT file may drop the leading zeros of a checksum.
-    return QString(8 - s.size(), u'0') + s.toString().toUpper();
+    return hexText(s, 8, true);
 }
 
 QString sha1Text(QStringView raw)
@@ -37,7 +54,7 @@ QString sha1Text(QStringView raw)
     const QStringView s = raw.trimmed();
     if (s.size() != 40 || !isHex(s))
         return {};
-    return s.toString().toLower();
+    return hexText(s, 40, false);
 }
 
 qint64 sizeValue(QStringView raw)

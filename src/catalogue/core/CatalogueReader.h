@@ -53,8 +53,9 @@ struct ReadResult
 };
 
 // Called for every machine read; false stops the reading (the handler's own
-// failure, reported by its caller).
-using MachineHandler = std::function<bool(const Machine&)>;
+// failure, reported by its caller). The reader is done with the machine: the handler
+// may move its contents away rather than copy them.
+using MachineHandler = std::function<bool(Machine&)>;
 // Called every few machines with the count read so far; false cancels.
 using Progress = std::function<bool(qint64 machinesRead)>;
 

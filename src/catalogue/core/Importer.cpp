@@ -69,10 +69,10 @@ ImportResult importFile(const QString& path, const ImportOptions& options, bool 
                        std::ref(result), std::ref(failure));
     const ReadResult read = Catalogue::read(
         path,
-        [&](const Machine& m) {
+        [&](Machine& m) {
             if (!wanted(m, options, fileHasInputs))
                 return true;
-            return pipe.push({m, 0});
+            return pipe.push({std::move(m), 0});
         },
         progress);
     pipe.end(!read.ok || read.cancelled);

@@ -29,6 +29,8 @@ struct NumberedMachine
     qint64 ordinal = 0;
 };
 
+// The writer is woken for a batch of machines, not for each one: one wake-up a machine
+// costs the reading thread a good part of its time in the scheduler.
 class Pipe
 {
 public:
@@ -37,27 +39,42 @@ public:
     {
         const qint64 w = weight(m.machine);
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] {
+        auto room = [&] {
             return (m_queue.size() < kMax && (m_queue.empty() || m_weight + w <= kMaxBytes)) || m_failed;
-        });
+        };
+        if (!room()) {
+            m_pushWaits = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, room);
+            m_pushWaits = false;
+        }
         if (m_failed)
             return false;
         m_weight += w;
         m_queue.push_back({std::move(m), w});
-        m_changed.notify_all();
+        if (m_popWaits && m_queue.size() >= kBatch)
+            m_changed.notify_all();
         return true;
     }
     // False at the end of the machines, or when the reading was abandoned.
     bool pop(NumberedMachine& m)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return !m_queue.empty() || m_ended; });
+        if (m_queue.empty()) {
+            m_popWaits = true;
+            m_changed.wait(lock, [&] {
+                return m_queue.size() >= kBatch || m_ended || (m_pushWaits && !m_queue.empty());
+            });
+            m_popWaits = false;
+        }
+        // Empty only at the end.
         if (m_abandoned || m_queue.empty())
             return false;
         m = std::move(m_queue.front().first);
         m_weight -= m_queue.front().second;
         m_queue.pop_front();
-        m_changed.notify_all();
+        if (m_pushWaits)
+            m_changed.notify_all();
         return true;
     }
     void end(bool abandoned)
@@ -82,6 +99,7 @@ public:
 
 private:
     static constexpr size_t kMax = 256;
+    static constexpr size_t kBatch = 64;
     static constexpr qint64 kMaxBytes = qint64(16) << 20;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -90,6 +108,8 @@ private:
     bool m_ended = false;
     bool m_abandoned = false;
     bool m_failed = false;
+    bool m_pushWaits = false;
+    bool m_popWaits = false;
 };
 
 } // namespace Catalogue

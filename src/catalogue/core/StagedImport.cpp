@@ -75,12 +75,12 @@ Survey StagedImport::survey(const QString& path, const QString& cataloguePath, c
     bool staging = true;
     s.read = read(
         path,
-        [&](const Machine& m) {
+        [&](Machine& m) {
             ++ordinal;
             tally(s, m);
             // A stage that failed only costs the second reading; the survey goes on.
             if (staging && m.isGame())
-                staging = pipe.push({m, ordinal});
+                staging = pipe.push({std::move(m), ordinal});
             return true;
         },
         progress);
