@@ -169,6 +169,34 @@ int textWidth(const QWidget* w, const QString& text)
     return widest;
 }
 
+// The control drawn over a caption's text, if any: a field placed after the caption in
+// its window that covers part of where the text is drawn (a frame behind it does not).
+QWidget* coveredBy(QLabel* label, const QString& text)
+{
+    QWidget* parent = label->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect r = label->contentsRect();
+    const int width = textWidth(label, text);
+    const int height = label->fontMetrics().height() * int(text.count(u'\n') + 1);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int x = align & Qt::AlignRight     ? r.right() + 1 - width
+                  : align & Qt::AlignHCenter ? r.left() + (r.width() - width) / 2
+                                             : r.left() + label->margin() + std::max(0, label->indent());
+    const int y = align & Qt::AlignTop      ? r.top()
+                  : align & Qt::AlignBottom ? r.bottom() + 1 - height
+                                            : r.top() + (r.height() - height) / 2;
+    const QRect drawn(label->mapToParent(QPoint(x, y)), QSize(width, height));
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+        auto* other = qobject_cast<QWidget*>(siblings[i]);
+        if (other && other->isVisibleTo(parent) && !qobject_cast<QGroupBox*>(other) && !other->isWindow() &&
+            other->geometry().intersects(drawn))
+            return other;
+    }
+    return nullptr;
+}
+
 struct Offender
 {
     QString window, object, text;
@@ -197,6 +225,9 @@ std::vector<Offender> tooWide(QWidget& window, const QString& name)
             } else {
                 needed = textWidth(label, text) + 2 * label->margin() + std::max(0, label->indent());
                 room = r.width();
+                if (QWidget* over = coveredBy(label, text))
+                    found.push_back({name, pathOf(w, &window) + " (under " + pathOf(over, &window) + ")",
+                                     text, needed, over->x() - label->x()});
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             text = button->text();
