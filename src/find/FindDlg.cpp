@@ -51,19 +51,20 @@ public:
         int x = area.left();
         bool inMatch = false;
         QString piece;
-        const auto flush = [&] {
+        // The last piece is drawn without its width: nothing goes after it.
+        const auto flush = [&](bool last) {
             if (piece.isEmpty())
                 return;
             painter->setFont(inMatch ? bold : opt.font);
-            const QFontMetrics metrics(painter->font());
             painter->drawText(QRect(x, area.top(), area.right() - x + 1, area.height()),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
-            x += metrics.horizontalAdvance(piece);
+            if (!last)
+                x += QFontMetrics(painter->font()).horizontalAdvance(piece);
             piece.clear();
         };
         for (QChar c : marked) {
             if (c == FindIndex::kMatchStart || c == FindIndex::kMatchEnd) {
-                flush();
+                flush(false);
                 inMatch = c == FindIndex::kMatchStart;
             } else {
                 piece += c;
@@ -71,7 +72,7 @@ public:
             if (x > area.right())
                 break;
         }
-        flush();
+        flush(true);
         painter->restore();
     }
 };

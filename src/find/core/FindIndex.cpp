@@ -13,11 +13,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -597,36 +599,77 @@ std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& word
 {
     std::vector<Found> out;
     // While the background rebuilds, find.db is the rebuild's.
-    if (!state().open || state().due || ids.empty())
+    sqlite3* db = sqliteHandle(indexDb());
+    if (!state().open || state().due || ids.empty() || !db)
         return out;
     const FoundText::Words tokens = FoundText::tokens(words);
     const SessionGuard::Elsewhere elsewhere;
-    // By key, without a second match: the words are looked for in the row's texts
-    // with the index's tokenizer.
-    QSqlQuery q(indexDb());
-    q.setForwardOnly(true);
-    q.prepare(
-        "select state_id, maker, game, type, state, tag, location, origin, pinout, rom_name, section, "
-        "crc_32, signature, faults_now, faults_arrival, log, pictures from main.board_text where rowid = ?");
-    for (qint64 id : ids) {
-        q.addBindValue(id);
-        if (!q.exec() || !q.next())
-            continue;
-        Found f;
-        f.board.id = id;
-        f.board.stateId = q.value(0);
-        f.board.maker = q.value(1);
-        f.board.game = q.value(2);
-        f.board.type = q.value(3).toString();
-        f.board.tag = q.value(5).toString();
-        f.board.location = q.value(6).toString();
-        for (int place = 0; place < PlaceCount; ++place) {
-            const QString text = FoundText::cut(q.value(place + 1).toString(), tokens);
-            if (!text.isEmpty())
-                f.matches.push_back({Place(place), text});
+    // By key, without a second match, a block of boards to a statement (one read of
+    // the index for a page rather than one a board): the words are looked for in the
+    // rows' UTF-8 texts with the index's tokenizer, and only the pieces shown become
+    // text of the window's.
+    constexpr int kPerStatement = 32;
+    QByteArray sql =
+        "select rowid, state_id, maker, game, type, state, tag, location, origin, pinout, rom_name, "
+        "section, crc_32, signature, faults_now, faults_arrival, log, pictures from main.board_text "
+        "where rowid in (?";
+    for (int i = 1; i < kPerStatement; ++i)
+        sql += ",?";
+    sql += ")";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return out;
+    }
+    const auto bytes = [&s](int column) {
+        return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                              sqlite3_column_bytes(s, column));
+    };
+    // As Qt reads a value: a whole number, a real, or text; NULL stays null.
+    const auto value = [&](int column) -> QVariant {
+        switch (sqlite3_column_type(s, column)) {
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(s, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(s, column));
+        default:
+            return QVariant(QString::fromUtf8(bytes(column)));
         }
-        q.finish();
-        out.push_back(std::move(f));
+    };
+    QHash<qint64, Found> byId;
+    for (size_t from = 0; from < ids.size(); from += kPerStatement) {
+        // A block short of the statement's size asks for its last board again.
+        for (int i = 0; i < kPerStatement; ++i)
+            sqlite3_bind_int64(s, i + 1, ids[std::min(ids.size() - 1, from + size_t(i))]);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Found f;
+            f.board.id = sqlite3_column_int64(s, 0);
+            f.board.stateId = value(1);
+            f.board.maker = value(2);
+            f.board.game = value(3);
+            f.board.type = value(4).toString();
+            f.board.tag = value(6).toString();
+            f.board.location = value(7).toString();
+            for (int place = 0; place < PlaceCount; ++place) {
+                const int column = place + 2;
+                const QString text = sqlite3_column_type(s, column) == SQLITE_FLOAT
+                                         ? FoundText::cut(value(column).toString(), tokens)
+                                         : FoundText::cut(bytes(column), tokens);
+                if (!text.isEmpty())
+                    f.matches.push_back({Place(place), text});
+            }
+            byId.insert(f.board.id, std::move(f));
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    out.reserve(ids.size());
+    for (qint64 id : ids) {
+        const auto it = byId.constFind(id);
+        if (it != byId.cend())
+            out.push_back(*it);
     }
     return out;
 }

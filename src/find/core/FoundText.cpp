@@ -35,7 +35,7 @@ int collect(void* context, int flags, const char* token, int bytes, int start, i
     return SQLITE_OK;
 }
 
-std::vector<Token> split(const QByteArray& utf8, int reason)
+std::vector<Token> split(QByteArrayView utf8, int reason)
 {
     std::vector<Token> out;
     Tokenizer& t = tokenizer();
@@ -97,6 +97,13 @@ QString cut(const QString& text, const Words& words)
     if (text.isEmpty() || words.empty())
         return QString();
     const QByteArray utf8 = text.toUtf8();
+    return cut(QByteArrayView(utf8), words);
+}
+
+QString cut(QByteArrayView utf8, const Words& words)
+{
+    if (utf8.isEmpty() || words.empty())
+        return QString();
     const std::vector<Token> tokens = split(utf8, FTS5_TOKENIZE_DOCUMENT);
     // A typed word is found where its tokens follow each other, the last one as the
     // start of a token.

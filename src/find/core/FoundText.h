@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -28,5 +29,7 @@ Words tokens(const QStringList& words);
 // The text around the first word found, with every word found in it between
 // kStart and kEnd; empty when no word occurs in `text`.
 QString cut(const QString& text, const Words& words);
+// The same for a text given as UTF-8, as SQLite holds it.
+QString cut(QByteArrayView utf8, const Words& words);
 
 } // namespace FoundText
