@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -328,6 +329,20 @@ private slots:
         QCOMPARE(dlg.model()->index(70, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(255, 255, 0));
         QCOMPARE(dlg.L_Count->text(), QString("71 boards found"));
+        // Read straight from the index: more boards than one statement takes, in the
+        // order asked for, one that is not there left out.
+        std::vector<qint64> ids;
+        for (int r = 0; r < dlg.model()->rowCount(); ++r)
+            ids.push_back(dlg.model()->keyAt(r));
+        std::reverse(ids.begin(), ids.end());
+        ids.insert(ids.begin() + 40, ids.front() + 1000);
+        QStringList read;
+        for (const FindIndex::Found& f : FindIndex::found(ids, FindQuery::words("galaga"))) {
+            read << f.board.tag;
+            QCOMPARE(places(f.board.id, "galaga"), QStringList{"Game"});
+        }
+        std::reverse(tags.begin(), tags.end());
+        QCOMPARE(read, tags);
     }
 
     void rebuiltAfterAnotherProgramChangedTheFile()

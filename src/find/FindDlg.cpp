@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -152,7 +153,19 @@ FindDlg::~FindDlg() = default;
 
 void FindDlg::setColumnWidths()
 {
-    ColumnWeights::apply(TAB_Results, {180, 56, 52, 60, 112, 300}, ColumnWeights::Fit::Contents);
+    // Every cell is plain text in the table's font (the model gives no font, icon or
+    // check box), so what it needs is its text's width; a text that shows again on
+    // the page (a type, a location) is measured once.
+    QHash<QString, int> widths;
+    ColumnWeights::apply(TAB_Results, {180, 56, 52, 60, 112, 300}, ColumnWeights::Fit::Contents,
+                         [this, &widths](const QModelIndex& cell) {
+                             const QString text = cell.data().toString();
+                             auto known = widths.constFind(text);
+                             if (known == widths.cend())
+                                 known =
+                                     widths.insert(text, ColumnWeights::plainTextWidth(TAB_Results, text));
+                             return *known;
+                         });
 }
 
 void FindDlg::resizeEvent(QResizeEvent* event)

@@ -3,11 +3,14 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ColumnWeights {
 
-void apply(QTableView* view, const std::vector<int>& weights, Fit fit)
+void apply(QTableView* view, const std::vector<int>& weights, Fit fit, const Measure& measure)
 {
     QHeaderView* header = view->horizontalHeader();
     const std::size_t n = std::min(weights.size(), std::size_t(std::max(header->count(), 0)));
@@ -36,10 +39,11 @@ void apply(QTableView* view, const std::vector<int>& weights, Fit fit)
         for (std::size_t i = 0; i < n; ++i) {
             least[i] = header->sectionSizeHint(int(i));
             int hint = 0;
-            for (int r = top; r <= bottom; ++r)
-                hint = std::max(
-                    hint, view->sizeHintForIndex(view->model()->index(r, int(i), view->rootIndex())).width() +
-                              (view->showGrid() ? 1 : 0));
+            for (int r = top; r <= bottom; ++r) {
+                const QModelIndex cell = view->model()->index(r, int(i), view->rootIndex());
+                hint = std::max(hint, (measure ? measure(cell) : view->sizeHintForIndex(cell).width()) +
+                                          (view->showGrid() ? 1 : 0));
+            }
             need[i] = std::max(least[i], hint);
         }
         for (;;) {
@@ -71,6 +75,27 @@ void apply(QTableView* view, const std::vector<int>& weights, Fit fit)
     // The last column stretches over what is left.
     for (std::size_t i = 0; i + 1 < n; ++i)
         header->resizeSection(int(i), width[i]);
+}
+
+int plainTextWidth(const QTableView* view, const QString& text)
+{
+    // As the style lays out an item's text for its size hint: lines as wide as
+    // anything can be, the widest line's natural width rounded up, and the text
+    // margin on either side.
+    constexpr int kUnbounded = std::numeric_limits<int>::max() / 256;
+    QTextLayout layout(text, view->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kUnbounded);
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return int(std::ceil(width)) + 2 * margin;
 }
 
 } // namespace ColumnWeights

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+class QModelIndex;
+class QString;
 class QTableView;
 
 // How a table that never scrolls sideways shares its width among its columns: by
@@ -18,6 +21,15 @@ enum class Fit {
     Contents,
 };
 
-void apply(QTableView* view, const std::vector<int>& weights, Fit fit = Fit::Weights);
+// The width a cell needs, for Fit::Contents; without it, the view's size hint of the cell.
+using Measure = std::function<int(const QModelIndex& cell)>;
+
+void apply(QTableView* view, const std::vector<int>& weights, Fit fit = Fit::Weights,
+           const Measure& measure = {});
+
+// The width the view's style gives a cell holding only this text, in the view's
+// font, on one line: the cell's size hint without the work of asking the model and
+// the delegate for everything else a cell may hold.
+int plainTextWidth(const QTableView* view, const QString& text);
 
 } // namespace ColumnWeights
