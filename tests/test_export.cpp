@@ -31,6 +31,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -311,6 +312,33 @@ private slots:
     }
 
     // The pictures folder and the JSON file both follow the user's umask.
+    // A log date is exported as it was stored, whatever the time zone: a time inside
+    // the hour a summer-time change skips (02:30 on 25 March 2012 in Berlin) stays.
+    void jsonDatesAreAsStoredInEveryTimeZone()
+    {
+        if (!QFileInfo::exists("/usr/share/zoneinfo/Europe/Berlin"))
+            QSKIP("no time zone data");
+        const QByteArray saved = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        Fixture::entry(m_plain, 0, "2012-03-25 02:30:00", "in the skipped hour");
+        QString error;
+        const bool written = JsonExport::write("zone.json", std::vector<qint64>{m_plain}, nullptr, &error);
+        if (saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", saved);
+        tzset();
+        QVERIFY2(written, qPrintable(error));
+        const QJsonObject entry = QJsonDocument::fromJson(readFile("zone.json"))
+                                      .object()["boards"]
+                                      .toArray()[0]
+                                      .toObject()["log"]
+                                      .toArray()[0]
+                                      .toObject();
+        QCOMPARE(entry["date"].toString(), QString("2012-03-25T02:30:00"));
+    }
+
     void jsonFilesFollowTheUmask_data()
     {
         QTest::addColumn<int>("mask");

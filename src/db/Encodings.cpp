@@ -53,15 +53,18 @@ QString dateTimeText(const QDateTime& dt)
                              t.minute(), t.second());
 }
 
+QTime timeFromText(const QString& text)
+{
+    const QTime t(intAt(text, 11), intAt(text, 14), intAt(text, 17));
+    return t.isValid() ? t : QTime(0, 0);
+}
+
 QDateTime dateTimeFromText(const QString& text)
 {
     const QDate d = dateFromText(text);
     if (!d.isValid())
         return {};
-    QTime t(intAt(text, 11), intAt(text, 14), intAt(text, 17));
-    if (!t.isValid())
-        t = QTime(0, 0);
-    return QDateTime(d, t);
+    return QDateTime(d, timeFromText(text));
 }
 
 int colorValue(const QColor& c)

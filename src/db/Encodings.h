@@ -19,6 +19,9 @@ QDate dateFromText(const QString& text);
 QString dateTimeText(const QDateTime& dateTime);
 // Adds the integers at the 12th, 15th and 18th character as the time of day.
 QDateTime dateTimeFromText(const QString& text);
+// Those integers alone, midnight when they give no valid time. Read as the clock
+// showed it: no time zone is consulted, so no hour of a summer-time change moves.
+QTime timeFromText(const QString& text);
 
 // Colours: red + 256 * green + 65536 * blue; -1 is "no colour" (an invalid QColor).
 int colorValue(const QColor& color);

@@ -174,9 +174,13 @@ QString isoDateTime(const QVariant& stored)
 {
     if (stored.isNull())
         return {};
+    // Date and time as stored, without a local QDateTime: that one would ask the time
+    // zone for every entry and move a time inside a summer-time change's skipped hour.
     const QString text = stored.toString();
-    const QDateTime dateTime = Encoding::dateTimeFromText(text);
-    return dateTime.isValid() ? dateTime.toString(Qt::ISODate) : text;
+    const QDate date = Encoding::dateFromText(text);
+    return date.isValid()
+               ? date.toString(Qt::ISODate) + 'T' + Encoding::timeFromText(text).toString(Qt::ISODate)
+               : text;
 }
 
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished)

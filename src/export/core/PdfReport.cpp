@@ -41,10 +41,12 @@ qreal layoutDpi()
 
 QString dateTimeText(const QVariant& stored)
 {
-    const QDateTime dt = Encoding::dateTimeFromText(stored.toString());
-    if (!dt.isValid())
-        return stored.toString();
-    return DateConventions::format(dt.date()) + ' ' + dt.time().toString(QStringLiteral("HH:mm"));
+    const QString text = stored.toString();
+    const QDate date = Encoding::dateFromText(text);
+    if (!date.isValid())
+        return text;
+    return DateConventions::format(date) + ' ' +
+           Encoding::timeFromText(text).toString(QStringLiteral("HH:mm"));
 }
 
 QString lastTestText(const QVariant& stored)
