@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +100,16 @@ qint64 databaseBytes(const QString& dataDir)
     const QString db = DataFolder::database(dataDir);
     // Sizes from the directory entries: the files themselves are never opened here.
     return QFileInfo(db).size() + QFileInfo(db + "-wal").size();
+}
+
+// The room left to an ordinary user on the disk holding `dir`, -1 when unknown;
+// asked of the file system itself, without reading the list of mounts.
+qint64 freeBytes(const QString& dir)
+{
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(dir).constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
 }
 
 } // namespace
@@ -258,8 +268,8 @@ Result copyAtExit(const QString& dataDir)
         return result;
     const QString dir = directory(dataDir);
     DataFolder::makeDirectory(dir);
-    const QStorageInfo disk(dir);
-    if (!disk.isValid() || !enoughSpace(disk.bytesAvailable(), databaseBytes(dataDir))) {
+    const qint64 room = freeBytes(dir);
+    if (room < 0 || !enoughSpace(room, databaseBytes(dataDir))) {
         result.outcome = Outcome::NoSpace;
         return result;
     }
