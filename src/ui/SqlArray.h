@@ -50,9 +50,9 @@ public:
     int sortColumn() const { return m_sortColumn; }
 
     // Shows only the rows the filter accepts (it is given the key, then the stored
-    // value of every shown column); the others wait aside until the filter changes
-    // or the list is read again. Sorting and editing act on the rows shown. An
-    // edit in progress is committed first; false when that was refused.
+    // value of every shown column, to look at during the call only); the others wait aside until the filter
+    // changes or the list is read again. Sorting and editing act on the rows shown. An edit in progress is
+    // committed first; false when that was refused.
     using RowFilter = std::function<bool(const QVariantList& row)>;
     bool setRowFilter(RowFilter filter);
     int filteredOutCount() const { return int(m_filteredOut.size()); }

@@ -7,8 +7,11 @@ void SqlArray::partition(const SqlArrayRows& rows, std::vector<int>& shown)
         return;
     std::vector<int> kept;
     kept.reserve(shown.size());
+    // The filter looks at each row in turn and keeps nothing of it: its texts are lent.
+    QVariantList row;
     for (int record : shown) {
-        if (m_rowFilter(rows.values(record)))
+        rows.borrow(record, row);
+        if (m_rowFilter(row))
             kept.push_back(record);
         else
             m_filteredOut.push_back(record);

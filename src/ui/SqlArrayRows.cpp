@@ -123,6 +123,18 @@ QVariantList SqlArrayRows::values(int record) const
     return out;
 }
 
+void SqlArrayRows::borrow(int record, QVariantList& row) const
+{
+    row.resize(m_width);
+    for (int c = 0; c < m_width; ++c) {
+        QStringView text;
+        if (textOf(record, c, text))
+            row[c] = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), text.size());
+        else
+            row[c] = value(record, c);
+    }
+}
+
 bool SqlArrayRows::textOf(int record, int column, QStringView& text) const
 {
     const Cell& c = cell(record, column);

@@ -44,6 +44,9 @@ public:
     // A value as it was given: the same type, null with the type it had.
     QVariant value(int record, int column) const;
     QVariantList values(int record) const;
+    // The same values put into `row`, their texts borrowed rather than copied: valid
+    // only until the rows change, for a look at each record in turn.
+    void borrow(int record, QVariantList& row) const;
     // The text of a cell holding text, without a copy: valid until the rows change.
     // False for any other value (null included).
     bool textOf(int record, int column, QStringView& text) const;
