@@ -5,7 +5,7 @@
 #include "images/MyImages.h"
 #include "lists/core/GameChoices.h"
 #include "pcb/ActionTreeModel.h"
-#include "pcb/LogTreeDelegate.h"
+#include "pcb/OneLineDelegate.h"
 #include "pcb/PicturesPage.h"
 #include "pcb/core/FaultSet.h"
 #include "ui/DateField.h"
@@ -41,7 +41,7 @@ PcbDlg::PcbDlg(int editorMode, QWidget* parent) : QDialog(parent), m_editorMode(
     // shows, however long the log.
     m_treeModel = new ActionTreeModel(this);
     TC_AnalysisAction->setModel(m_treeModel);
-    TC_AnalysisAction->setItemDelegate(new LogTreeDelegate(TC_AnalysisAction));
+    TC_AnalysisAction->setItemDelegate(new OneLineDelegate(TC_AnalysisAction));
     TC_AnalysisAction->setHeaderHidden(true);
     TC_AnalysisAction->setSelectionMode(QAbstractItemView::SingleSelection);
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,6 +1,8 @@
 #include "pcb/PicturesPage.h"
 
 #include "db/Identifiers.h"
+#include "db/SqliteStatement.h"
+#include "pcb/OneLineDelegate.h"
 #include "pcb/Popup.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -60,6 +63,7 @@ PicturesPage::PicturesPage(std::function<QVariant()> boardId, QWidget* parent)
     ES_PicturePath->setTypedLimit(20);
     ES_PictureLabel->setTypedLimit(20);
 
+    TAB_Pictures->setItemDelegate(new OneLineDelegate(TAB_Pictures));
     TAB_Pictures->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TAB_Pictures, &QTableWidget::customContextMenuRequested, this, &PicturesPage::openPicturesMenu);
     connect(TAB_Pictures, &QTableWidget::cellClicked, this, &PicturesPage::ShowPreview);
@@ -78,22 +82,29 @@ void PicturesPage::LoadPictures()
     QTableWidget* list = TAB_Pictures;
     list->clearContents();
     list->setRowCount(0);
-    // DATA is never read for the list: a board's pictures may be many megabytes.
-    QSqlQuery q;
-    q.prepare(
+    // DATA is never read for the list: a board's pictures may be many megabytes. The
+    // rows are read straight from SQLite, as the log is.
+    SqliteStatement q(
         QString("select %1, %2 from %3 where %4 = ?").arg(Sql::ID, Sql::LABEL, Sql::PICTURE, Sql::PCB_ID));
-    q.addBindValue(m_boardId());
-    q.exec();
+    q.bind(1, m_boardId());
     // Rows are added at once rather than one insert each: a board may have hundreds.
     std::vector<QTableWidgetItem*> items;
     while (q.next()) {
-        auto* item = new QTableWidgetItem(q.value(1).toString());
+        auto* item = new QTableWidgetItem(q.text(1));
         item->setData(Qt::UserRole, q.value(0));
         items.push_back(item);
     }
     list->setRowCount(int(items.size()));
-    for (int row = 0; row < int(items.size()); ++row)
-        list->setItem(row, 0, items[size_t(row)]);
+    // The items go in without a notice each (each would have the list find and repaint
+    // its cell); one notice for the whole column follows.
+    QAbstractItemModel* model = list->model();
+    {
+        const QSignalBlocker quiet(model);
+        for (int row = 0; row < int(items.size()); ++row)
+            list->setItem(row, 0, items[size_t(row)]);
+    }
+    if (!items.empty())
+        emit model->dataChanged(model->index(0, 0), model->index(int(items.size()) - 1, 0));
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }

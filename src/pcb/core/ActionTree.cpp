@@ -1,12 +1,11 @@
 #include "pcb/core/ActionTree.h"
 
-#include "db/SqliteHandle.h"
+#include "db/SqliteStatement.h"
 #include "db/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
-#include <sqlite3.h>
 #include <unordered_map>
 
 namespace ActionTree {
@@ -64,101 +63,24 @@ QString positionOrder()
     return QStringLiteral("PCB_ACTION.ACTION_DATE, PCB_ACTION.ID");
 }
 
-namespace {
-
-// A column as Qt's SQLite driver reads it (a whole number as qlonglong, a real as
-// double, bytes as QByteArray, NULL as a null text, anything else as text), taken
-// straight from SQLite's UTF-8: the driver has SQLite convert every text to UTF-16
-// first, which costs more than all the rest of reading a long log.
-QString columnText(sqlite3_stmt* s, int column)
-{
-    QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                                     sqlite3_column_bytes(s, column));
-    // Bytes that are no UTF-8 (another program may store any) are replaced as SQLite
-    // replaces them, which is not always as Qt does.
-    if (text.contains(QChar::ReplacementCharacter))
-        text = QString(static_cast<const QChar*>(sqlite3_column_text16(s, column)),
-                       sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
-    return text;
-}
-
-QVariant columnValue(sqlite3_stmt* s, int column)
-{
-    switch (sqlite3_column_type(s, column)) {
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(s, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(s, column);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)),
-                          sqlite3_column_bytes(s, column));
-    default:
-        return columnText(s, column);
-    }
-}
-
-QString columnString(sqlite3_stmt* s, int column)
-{
-    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
-        return columnValue(s, column).toString();
-    return columnText(s, column);
-}
-
-// FINISHED as stored; nearly every entry holds the text "0" or "1", which all entries
-// share rather than each holding a copy.
-QVariant finishedValue(sqlite3_stmt* s, int column)
-{
-    if (sqlite3_column_type(s, column) == SQLITE_TEXT && sqlite3_column_bytes(s, column) == 1) {
-        static const QVariant zero(QStringLiteral("0")), one(QStringLiteral("1"));
-        const char c = *reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-        if (c == '0' || c == '1')
-            return c == '0' ? zero : one;
-    }
-    return columnValue(s, column);
-}
-
-std::vector<Entry> loadEntriesThroughQt(qint64 pcbId, QSqlDatabase db, const QString& statement,
-                                        bool withDates)
-{
-    std::vector<Entry> entries;
-    QSqlQuery q(db);
-    // Read once, front to back: no cache of the rows already read.
-    q.setForwardOnly(true);
-    q.prepare(statement);
-    q.addBindValue(pcbId);
-    if (!q.exec())
-        return entries;
-    while (q.next()) {
-        entries.push_back(entryAt(q, 0));
-        if (!withDates)
-            entries.back().date = QVariant();
-    }
-    return entries;
-}
-
-} // namespace
-
 std::vector<Entry> loadEntries(qint64 pcbId, QSqlDatabase db, bool withDates)
 {
-    const QString statement =
-        "select " + entryColumns() + " from PCB_ACTION where PCB_ID = ? order by " + positionOrder();
-    sqlite3* handle = sqliteHandle(db);
-    if (!handle)
-        return loadEntriesThroughQt(pcbId, db, statement, withDates);
     std::vector<Entry> entries;
-    const QByteArray text = statement.toUtf8();
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
-        return entries;
+    // Read straight from SQLite: Qt's driver would have every text converted to UTF-16
+    // first, which costs more than all the rest of reading a long log.
+    SqliteStatement q(
+        "select " + entryColumns() + " from PCB_ACTION where PCB_ID = ? order by " + positionOrder(), db);
+    q.bind(1, pcbId);
+    // Nearly every entry's FINISHED is the text "0" or "1": all of them share one copy.
+    static const QVariant no(QStringLiteral("0")), yes(QStringLiteral("1"));
+    while (q.next()) {
+        const int finished = q.digit(3);
+        entries.push_back({q.integer(0), q.value(1), q.text(2),
+                           finished == 0   ? no
+                           : finished == 1 ? yes
+                                           : q.value(3),
+                           withDates ? q.value(4) : QVariant()});
     }
-    sqlite3_bind_int64(s, 1, pcbId);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        entries.push_back({sqlite3_column_int64(s, 0), columnValue(s, 1), columnString(s, 2),
-                           finishedValue(s, 3), withDates ? columnValue(s, 4) : QVariant()});
-    sqlite3_finalize(s);
     return entries;
 }
 

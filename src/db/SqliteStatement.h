@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+// A read run straight on SQLite, for lists where Qt's driver costs more than the read
+// itself (it has SQLite convert every text to UTF-16 and copies each row into a cache
+// first). Each value reads as Qt's driver gives it: a whole number as qlonglong, a real
+// as double, bytes as QByteArray, NULL as a null text, anything else as text, with bytes
+// that are no UTF-8 replaced as SQLite replaces them.
+class SqliteStatement
+{
+public:
+    // Prepares `sql` on the connection; ok() is false when it is no open SQLite one or
+    // the statement does not prepare.
+    SqliteStatement(const QString& sql, const QSqlDatabase& db = QSqlDatabase::database());
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool ok() const { return m_statement != nullptr; }
+    // Binds the value of placeholder `index` (from 1): a null, a whole number, bytes or
+    // a text, as Qt binds them.
+    void bind(int index, const QVariant& value);
+    // Steps to the next row; false after the last or on a failure.
+    bool next();
+
+    qint64 integer(int column) const;
+    QVariant value(int column) const;
+    // value(column).toString(), without the variant for a text.
+    QString text(int column) const;
+    // The column holds the text "0" or "1": which, else -1.
+    int digit(int column) const;
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};

@@ -1,0 +1,202 @@
+#include "pcb/OneLineDelegate.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// What the shortcut paints exactly as the style would: one line of text, left to
+// right, beside an icon on its left, not being edited, in a row whose text takes all
+// the room beside the icon (as in a list that selects whole rows; otherwise the
+// style fits the text's place to the text).
+bool plain(const QStyleOptionViewItem& opt, const QString& text)
+{
+    for (QChar c : text)
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return opt.showDecorationSelected && opt.direction == Qt::LeftToRight &&
+           opt.decorationPosition == QStyleOptionViewItem::Left &&
+           !(opt.features & QStyleOptionViewItem::HasCheckIndicator) &&
+           !(opt.state & QStyle::State_Editing) && !text.isEmpty();
+}
+
+// The width of a text of printable ASCII as the sum of its characters' advances in the
+// font (kerning left out), -1 for any other text. One that ends in a space is left out
+// too: its laid-out width leaves the space out, its cut text counts it.
+qreal guessedWidth(const QString& text, const QFont& font)
+{
+    // The advances of the few fonts the lists paint with, taken once for each.
+    static std::vector<std::pair<QFont, std::array<qreal, 128>>> fonts;
+    auto known = std::find_if(fonts.begin(), fonts.end(), [&font](const auto& f) { return f.first == font; });
+    if (known == fonts.end()) {
+        if (fonts.size() >= 8)
+            fonts.clear();
+        std::array<qreal, 128> advances{};
+        const QFontMetricsF metrics(font);
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            advances[c] = metrics.horizontalAdvance(QChar(c));
+        fonts.emplace_back(font, advances);
+        known = fonts.end() - 1;
+    }
+    if (text.isEmpty() || text.back() == u' ')
+        return -1;
+    qreal width = 0;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return -1;
+        width += known->second[c.unicode()];
+    }
+    return width;
+}
+
+QStyle* styleOf(const QStyleOptionViewItem& opt)
+{
+    return opt.widget ? opt.widget->style() : QApplication::style();
+}
+
+} // namespace
+
+void OneLineDelegate::useFont(const QFont& font) const
+{
+    if (m_fontTaken && m_font == font)
+        return;
+    m_fontTaken = true;
+    m_font = font;
+    m_height[0] = m_height[1] = -1;
+    m_places.clear();
+}
+
+QSize OneLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Asked of every row the tree lays out: decided from the few roles that matter
+    // rather than from the whole option the standard delegate fills in for a row.
+    const QVariant text = index.data(Qt::DisplayRole);
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    const bool decorated = decoration.isValid() && !decoration.isNull();
+    const bool icon =
+        decorated && decoration.typeId() == QMetaType::QIcon && !decoration.value<QIcon>().isNull();
+    if (text.typeId() != QMetaType::QString || decorated != icon || index.data(Qt::FontRole).isValid() ||
+        index.data(Qt::CheckStateRole).isValid() || (option.features & QStyleOptionViewItem::WrapText) ||
+        !plain(option, text.toString()))
+        return QStyledItemDelegate::sizeHint(option, index);
+    // A one-line row is as high as any other one-line row: the height is taken once,
+    // from a short text. The width is never asked of these lists (their one column fills them).
+    useFont(option.font);
+    int& height = m_height[icon ? 1 : 0];
+    if (height < 0) {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text = QStringLiteral("x");
+        height = styleOf(opt)->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget).height();
+    }
+    return {option.rect.width(), height};
+}
+
+void OneLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!plain(opt, opt.text)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyle* style = styleOf(opt);
+    // The text's place does not depend on the text: the row less its icon. Nor on where
+    // the row is (the style places its parts within the row): it is asked once for the
+    // rows of one size.
+    const QString text = opt.text;
+    opt.text = QStringLiteral("x");
+    useFont(opt.font);
+    const auto same = [&opt](const Place& p) {
+        return p.size == opt.rect.size() && p.decorationSize == opt.decorationSize &&
+               p.features == opt.features && p.displayAlignment == opt.displayAlignment &&
+               p.decorationAlignment == opt.decorationAlignment;
+    };
+    auto known = std::find_if(m_places.begin(), m_places.end(), same);
+    if (known == m_places.end()) {
+        if (m_places.size() >= 16)
+            m_places.clear();
+        const QPoint origin = opt.rect.topLeft();
+        m_places.push_back(
+            {opt.rect.size(), opt.decorationSize, opt.features, opt.displayAlignment, opt.decorationAlignment,
+             style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).translated(-origin),
+             style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, opt.widget).translated(-origin)});
+        known = m_places.end() - 1;
+    }
+    const QRect textRect = known->text.translated(opt.rect.topLeft());
+    const QRect focusRect = known->focus.translated(opt.rect.topLeft());
+
+    // The text as the style lays it out: inside the focus margins, cut with an ellipsis
+    // when it does not fit. A text that wraps is the style's unless it fits on one line.
+    const bool wraps = opt.features & QStyleOptionViewItem::WrapText;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect room = textRect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    const auto layOut = [&](QTextLayout& layout) {
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        return line;
+    };
+    // A text sure to be too long is cut first and laid out once. Whether it is too long
+    // is guessed from its characters' advances: a wrong guess costs time, never the
+    // look, as cutting a text that fits leaves it whole.
+    const bool cutFirst = !wraps && guessedWidth(text, opt.font) > room.width() * 1.03;
+    QTextLayout layout(cutFirst ? opt.fontMetrics.elidedText(text, opt.textElideMode, room.width()) : text,
+                       opt.font);
+    // Kept shaped after the layout: drawing it would otherwise shape the text again.
+    layout.setCacheEnabled(true);
+    QTextLine line = layOut(layout);
+    // A wrapping layout breaks a text that does not fit into more lines.
+    if (!cutFirst && (line.naturalTextWidth() > room.width() || line.textLength() < text.size())) {
+        if (wraps) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        layout.setText(opt.fontMetrics.elidedText(text, opt.textElideMode, room.width()));
+        line = layOut(layout);
+    }
+
+    // Background, selection and icon as the style paints them; the focus frame goes
+    // over the text, as the style draws it.
+    opt.text.clear();
+    const bool focus = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    // The text in the colours of the row's state.
+    painter->save();
+    painter->setClipRect(opt.rect);
+    QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+    const QRect place = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                            QSize(room.width(), int(line.height())), room);
+    layout.draw(painter, place.topLeft());
+    if (focus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(opt);
+        frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        frame.rect = focusRect;
+        frame.backgroundColor =
+            opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                              opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, opt.widget);
+    }
+    painter->restore();
+}
