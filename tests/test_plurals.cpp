@@ -1,4 +1,5 @@
 #include "app/Translations.h"
+#include "support/TsFiles.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <map>
 
 namespace {
@@ -25,33 +25,8 @@ using Entries = std::map<std::pair<QString, QString>, Entry>;
 Entries readTs(const QString& path, QString* error)
 {
     Entries entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = path + ": " + file.errorString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    Entry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("name"))
-                context = xml.readElementText();
-            else if (xml.name() == QLatin1String("message"))
-                entry = {xml.attributes().value("numerus") == QLatin1String("yes"), true, {}};
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                entry.finished = xml.attributes().value("type").isEmpty();
-            else if (xml.name() == QLatin1String("numerusform"))
-                entry.forms << xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            entries[{context, source}] = entry;
-        }
-    }
-    if (xml.hasError())
-        *error = path + ": " + xml.errorString();
+    for (const TsFiles::Message& m : TsFiles::read(path, error).messages)
+        entries[{m.context, m.source}] = {m.numerus, m.type.isEmpty(), m.forms};
     return entries;
 }
 

@@ -28,17 +28,8 @@
 
 namespace {
 
-QStringList testedLanguages()
-{
-    if (!qEnvironmentVariableIsSet("VESK_TEST_LANGUAGES"))
-        return {"de", "fr", "it", "es", "ja"};
-    return qEnvironmentVariable("VESK_TEST_LANGUAGES").split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
-}
-
-QString tsPath(const QString& language)
-{
-    return TsFiles::sourceDir() + "/translations/vesk_" + language + ".ts";
-}
+using TsFiles::testedLanguages;
+using TsFiles::tsPath;
 
 void languageRows()
 {
@@ -55,6 +46,8 @@ void languageRows()
     do {                                                                                                     \
         if (language.isEmpty())                                                                              \
             QSKIP("VESK_TEST_LANGUAGES names no language");                                                  \
+        if (!QFile::exists(tsPath(language)) && TsFiles::required(language))                                 \
+            QFAIL(qPrintable("translations/vesk_" + language + ".ts is missing"));                           \
         if (!QFile::exists(tsPath(language)))                                                                \
             QSKIP(qPrintable("translations/vesk_" + language + ".ts is not there yet"));                     \
         QVERIFY(Translations::use(language));                                                                \

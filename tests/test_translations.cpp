@@ -18,18 +18,8 @@
 
 namespace {
 
-// The languages VESK is translated into; VESK_TEST_LANGUAGES ("de fr") checks only those.
-QStringList testedLanguages()
-{
-    if (!qEnvironmentVariableIsSet("VESK_TEST_LANGUAGES"))
-        return {"de", "fr", "it", "es", "ja"};
-    return qEnvironmentVariable("VESK_TEST_LANGUAGES").split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
-}
-
-QString tsPath(const QString& language)
-{
-    return TsFiles::sourceDir() + "/translations/vesk_" + language + ".ts";
-}
+using TsFiles::testedLanguages;
+using TsFiles::tsPath;
 
 // One row per language; a language whose .ts is not there yet is skipped by the test.
 void languageRows()
@@ -41,6 +31,8 @@ void languageRows()
 
 #define REQUIRE_TS(language)                                                                                 \
     do {                                                                                                     \
+        if (!QFile::exists(tsPath(language)) && TsFiles::required(language))                                 \
+            QFAIL(qPrintable("translations/vesk_" + language + ".ts is missing"));                           \
         if (!QFile::exists(tsPath(language)))                                                                \
             QSKIP(qPrintable("translations/vesk_" + language + ".ts is not there yet"));                     \
     } while (false)

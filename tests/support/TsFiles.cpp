@@ -9,6 +9,18 @@
 
 namespace TsFiles {
 
+QStringList testedLanguages()
+{
+    if (!qEnvironmentVariableIsSet("VESK_TEST_LANGUAGES"))
+        return {"de", "fr", "it", "es", "ja"};
+    return qEnvironmentVariable("VESK_TEST_LANGUAGES").split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
+}
+
+QString tsPath(const QString& language)
+{
+    return sourceDir() + "/translations/vesk_" + language + ".ts";
+}
+
 File read(const QString& path, QString* error)
 {
     File file;

@@ -39,6 +39,11 @@ QStringList placeholders(const QString& text);
 // space ("&&" is a literal "&").
 int accelerators(const QString& text);
 
+// The languages VESK is translated into; VESK_TEST_LANGUAGES ("de fr") checks only those.
+QStringList testedLanguages();
+// translations/vesk_<language>.ts in the sources.
+QString tsPath(const QString& language);
+
 // lupdate and lrelease of the Qt this was built with, and the project's sources.
 QString lupdate();
 QString lrelease();
