@@ -2491,6 +2491,10 @@ Drücken Sie „OK“, um die Platine zu speichern, und öffnen Sie sie dann ern
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

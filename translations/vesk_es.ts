@@ -2491,6 +2491,10 @@ Pulsa &quot;Aceptar&quot; para guardar la placa y vuelve a abrirla para añadir 
         <source>Delete %1</source>
         <translation>Eliminar %1</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

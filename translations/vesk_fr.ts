@@ -2491,6 +2491,10 @@ Appuyez sur «&#xa0;OK&#xa0;» pour enregistrer la carte, puis rouvrez-la pour a
         <source>Delete %1</source>
         <translation>Supprimer l&apos;%1</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>entrée</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

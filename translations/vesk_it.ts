@@ -2491,6 +2491,10 @@ Premi &quot;OK&quot; per salvare la scheda, poi riaprila per aggiungere immagini
         <source>Delete %1</source>
         <translation>Elimina %1</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>record</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

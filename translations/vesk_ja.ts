@@ -2461,6 +2461,10 @@ Press &quot;OK&quot; to save the board, then open it again to add pictures.</sou
         <source>Delete %1</source>
         <translation>%1を削除</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -67,6 +67,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 SqlArray::SqlArray(QWidget* parent) : QTableView(parent), m_model(new SqlArrayModel(this))
 {
+    // The word a list that names none of its own shows in its menu and questions.
+    m_recordName = tr("record");
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

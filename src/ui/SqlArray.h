@@ -128,7 +128,7 @@ private:
     bool m_appending = false;
     bool m_removing = false;
     bool m_headingSort = false;
-    QString m_recordName = QStringLiteral("record");
+    QString m_recordName;
     MenuBuilder m_menuBuilder;
     WriteCheck m_writeCheck;
     std::function<void(int)> m_onEnter;
