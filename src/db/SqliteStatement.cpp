@@ -25,6 +25,7 @@ SqliteStatement::SqliteStatement(const QString& sql, const QSqlDatabase& db)
     sqlite3* handle = sqliteHandle(db);
     if (!handle)
         return;
+    m_db = handle;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_statement);
@@ -80,7 +81,16 @@ void SqliteStatement::bind(int index, const QVariant& value)
 
 bool SqliteStatement::next()
 {
-    return m_statement && sqlite3_step(m_statement) == SQLITE_ROW;
+    if (!m_statement)
+        return false;
+    const int rc = sqlite3_step(m_statement);
+    m_failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    return rc == SQLITE_ROW;
+}
+
+QString SqliteStatement::error() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no SQLite connection");
 }
 
 qint64 SqliteStatement::integer(int column) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 // A read run straight on SQLite, for lists where Qt's driver costs more than the read
@@ -25,8 +26,13 @@ public:
     // Binds the value of placeholder `index` (from 1): a null, a whole number, bytes or
     // a text, as Qt binds them.
     void bind(int index, const QVariant& value);
-    // Steps to the next row; false after the last or on a failure.
+    // Steps to the next row; false after the last or on a failure (failed() says which).
     bool next();
+    // Whether the statement did not prepare or a step failed; error() gives SQLite's reason.
+    bool failed() const { return !m_statement || m_failed; }
+    QString error() const;
+    // For reading a column's bytes as SQLite holds them.
+    sqlite3_stmt* handle() const { return m_statement; }
 
     qint64 integer(int column) const;
     QVariant value(int column) const;
@@ -36,5 +42,7 @@ public:
     int digit(int column) const;
 
 private:
+    sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    bool m_failed = false;
 };

@@ -5,6 +5,7 @@
 #include "export/core/BoardData.h"
 
 #include "db/SqliteHandle.h"
+#include "db/SqliteStatement.h"
 #include "pcb/core/ActionTree.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -69,42 +71,15 @@ QByteArray field(const QString& text)
 
 namespace {
 
-// A statement read straight from SQLite: the export reads every field of every board
-// as UTF-8 text and writes it as it is, with no conversion in between.
-class Statement
+// A statement read straight from SQLite with the selection's values bound: the export
+// reads every field of every board as UTF-8 text and writes it as it is.
+std::unique_ptr<SqliteStatement> prepared(const QString& sql, const QVariantList& binds, QSqlDatabase db)
 {
-public:
-    ~Statement() { sqlite3_finalize(m_s); }
-    bool prepare(sqlite3* db, const QString& sql, const QVariantList& binds)
-    {
-        m_db = db;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_s, nullptr) != SQLITE_OK)
-            return false;
-        for (int i = 0; i < int(binds.size()); ++i) {
-            const QByteArray value = binds[i].toString().toUtf8();
-            if (sqlite3_bind_text(m_s, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) !=
-                SQLITE_OK)
-                return false;
-        }
-        return true;
-    }
-    // The next row; false at the end or on a failure (error() says which).
-    bool step()
-    {
-        const int rc = sqlite3_step(m_s);
-        m_failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
-        return rc == SQLITE_ROW;
-    }
-    bool failed() const { return m_failed; }
-    QString error() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
-    sqlite3_stmt* get() const { return m_s; }
-
-private:
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_s = nullptr;
-    bool m_failed = false;
-};
+    auto statement = std::make_unique<SqliteStatement>(sql, db);
+    for (int i = 0; i < int(binds.size()); ++i)
+        statement->bind(i + 1, binds[i]);
+    return statement;
+}
 
 // A column's text as Qt reads it: a real number as the shortest text that reads back
 // the same, everything else (a text, a whole number, bytes) as SQLite gives it.
@@ -162,25 +137,6 @@ private:
     std::unordered_map<QByteArray, QByteArray> m_cache;
 };
 
-// An entry's PARENT_ID as Qt reads it.
-QVariant parentValue(sqlite3_stmt* s, int column)
-{
-    switch (sqlite3_column_type(s, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(s, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(s, column);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)),
-                          sqlite3_column_bytes(s, column));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                                 sqlite3_column_bytes(s, column));
-    }
-}
-
 // An entry's FINISHED value, kept only as what ActionTree asks of it: whether it reads "0".
 QVariant finishedValue(sqlite3_stmt* s, int column)
 {
@@ -210,19 +166,19 @@ Counted countsOf(const std::vector<Counted>& list, qint64 board)
 // The counts of every board that has log entries (the log read once, board by board
 // in position order) and of every board that has pictures (counted by SQLite), each
 // list in board ID order.
-bool countEveryLog(sqlite3* handle, std::vector<Counted>& logs, std::vector<Counted>& pictures,
+bool countEveryLog(QSqlDatabase db, std::vector<Counted>& logs, std::vector<Counted>& pictures,
                    QString* error)
 {
-    Statement log, pictured;
-    if (!log.prepare(handle,
-                     QStringLiteral("select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ") +
-                         ActionTree::positionOrder(),
-                     {}) ||
-        !pictured.prepare(handle, QStringLiteral("select PCB_ID, count(*) from PICTURE group by PCB_ID"),
-                          {})) {
-        *error = QString::fromUtf8(sqlite3_errmsg(handle));
-        return false;
-    }
+    SqliteStatement log(
+        QStringLiteral("select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ") +
+            ActionTree::positionOrder(),
+        db);
+    SqliteStatement pictured(QStringLiteral("select PCB_ID, count(*) from PICTURE group by PCB_ID"), db);
+    for (const SqliteStatement* statement : {&log, &pictured})
+        if (!statement->ok()) {
+            *error = statement->error();
+            return false;
+        }
     std::vector<QVariant> parents, finished;
     qint64 board = 0;
     const auto flush = [&] {
@@ -233,20 +189,18 @@ bool countEveryLog(sqlite3* handle, std::vector<Counted>& logs, std::vector<Coun
         parents.clear();
         finished.clear();
     };
-    sqlite3_stmt* s = log.get();
-    while (log.step()) {
-        const qint64 id = sqlite3_column_int64(s, 0);
+    while (log.next()) {
+        const qint64 id = log.integer(0);
         if (id != board)
             flush();
         board = id;
-        parents.push_back(parentValue(s, 1));
-        finished.push_back(finishedValue(s, 2));
+        parents.push_back(log.value(1));
+        finished.push_back(finishedValue(log.handle(), 2));
     }
     flush();
-    while (pictured.step())
-        pictures.push_back(
-            {sqlite3_column_int64(pictured.get(), 0), qint32(sqlite3_column_int64(pictured.get(), 1)), 0});
-    for (const Statement* failedOne : {&log, &pictured})
+    while (pictured.next())
+        pictures.push_back({pictured.integer(0), qint32(pictured.integer(1)), 0});
+    for (const SqliteStatement* failedOne : {&log, &pictured})
         if (failedOne->failed()) {
             *error = failedOne->error();
             return false;
@@ -266,8 +220,7 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
             *error = why;
         return false;
     };
-    sqlite3* handle = sqliteHandle(db);
-    if (!handle)
+    if (!sqliteHandle(db))
         return failed(db.lastError().text());
     // A board at a time, a written row forgotten. What the rows count of each board's
     // log and pictures is read first, in one pass each, and kept as 16 bytes a board
@@ -276,16 +229,16 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     const std::vector<BoardData::Category> categories = BoardData::categories(db);
     const BoardData::Selection selection(ids);
     const QVariantList binds = selection.binds();
-    Statement count, boards;
-    if (!count.prepare(handle, selection.countStatement(), binds) ||
-        !boards.prepare(handle, selection.boardStatement(), binds))
-        return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
-    const qint64 total = count.step() ? sqlite3_column_int64(count.get(), 0) : 0;
-    if (count.failed())
-        return failed(count.error());
+    const std::unique_ptr<SqliteStatement> count = prepared(selection.countStatement(), binds, db);
+    const std::unique_ptr<SqliteStatement> boards = prepared(selection.boardStatement(), binds, db);
+    if (!count->ok() || !boards->ok())
+        return failed(count->ok() ? boards->error() : count->error());
+    const qint64 total = count->next() ? count->integer(0) : 0;
+    if (count->failed())
+        return failed(count->error());
     QString why;
     std::vector<Counted> logs, pictures;
-    if (!countEveryLog(handle, logs, pictures, &why))
+    if (!countEveryLog(db, logs, pictures, &why))
         return failed(why);
 
     WholeFile::Stream file(path);
@@ -309,8 +262,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
     Words dates([&](const QString& stored) { return fieldOf(BoardData::isoDate(stored)); });
     QByteArray scratch;
     qint64 done = 0;
-    sqlite3_stmt* b = boards.get();
-    while (boards.step()) {
+    sqlite3_stmt* b = boards->handle();
+    while (boards->next()) {
         if (progress && done % 1000 == 0 && !progress(done, total))
             return failed(BoardData::cancelledText());
         ++done;
@@ -346,8 +299,8 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
             out.clear();
         }
     }
-    if (boards.failed())
-        return failed(boards.error());
+    if (boards->failed())
+        return failed(boards->error());
     file.write(out);
     if (!file.commit(error))
         return false; // the unfinished file went with it
