@@ -4,6 +4,7 @@
 // refused file and Cancel.
 #include "app/Translations.h"
 #include "app/VESK.h"
+#include "export/core/CsvExport.h"
 #include "export/core/JsonExport.h"
 #include "import/ImportBoardsDlg.h"
 #include "import/core/Mapping.h"
@@ -234,6 +235,35 @@ private slots:
         QCOMPARE(sqlValue("select PCB_STATE.LABEL from PCB join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID")
                      .toString(),
                  QString("Dead"));
+    }
+
+    // A CSV exported while VESK spoke another language is still recognised as VESK's own
+    // export under English.
+    void vesksExportInAnotherLanguageIsStillItsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "ja"})
+            QTest::newRow(language) << QString(language);
+    }
+    void vesksExportInAnotherLanguageIsStillItsOwn()
+    {
+        QFETCH(QString, language);
+        TestDatabase db;
+        Fixture::board(Fixture::game(Fixture::maker("Sega"), "Out Run"), 1, 1, "S-1");
+        const QString path = db.home() + "/export.csv";
+        QVERIFY(Translations::use(language));
+        QString error;
+        const bool written = CsvExport::write(path, std::nullopt, nullptr, &error);
+        const QString makerHeading = CsvExport::header().at(1);
+        QVERIFY(Translations::use(QString()));
+        QVERIFY2(written, qPrintable(error));
+        QVERIFY(makerHeading != QString("Maker"));
+        runImport([&](ImportBoardsDlg& d) {
+            QVERIFY(d.readFile(path));
+            QCOMPARE(d.L_Kind->text(), QString("Kind: VESK's CSV export"));
+            QVERIFY(d.O_Update->isEnabled());
+            QTest::mouseClick(d.cancel, Qt::LeftButton);
+        });
     }
 
     void vesksJsonExportComesWithItsLogAndPictures()

@@ -19,9 +19,9 @@
 
 namespace CsvExport {
 
-QStringList header()
+std::vector<const char*> headerTexts()
 {
-    const char* names[] = {
+    return {
         QT_TRANSLATE_NOOP("CsvExport", "ID"),
         QT_TRANSLATE_NOOP("CsvExport", "Maker"),
         QT_TRANSLATE_NOOP("CsvExport", "Game"),
@@ -42,8 +42,12 @@ QStringList header()
         QT_TRANSLATE_NOOP("CsvExport", "Open analyses"),
         QT_TRANSLATE_NOOP("CsvExport", "Pictures"),
     };
+}
+
+QStringList header()
+{
     QStringList list;
-    for (const char* n : names)
+    for (const char* n : headerTexts())
         list << QCoreApplication::translate("CsvExport", n);
     return list;
 }

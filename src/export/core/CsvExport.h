@@ -13,8 +13,10 @@
 // quoted as RFC 4180 says, UTF-8 with a byte-order mark, every line ending in CRLF.
 namespace CsvExport {
 
-// The header row's column names, in column order.
+// The header row's column names, in column order, in the language VESK shows.
 QStringList header();
+// The same names as written in English, before translation (context "CsvExport").
+std::vector<const char*> headerTexts();
 
 // One field, as SpreadsheetCell::csvField writes it: a text a spreadsheet would run
 // as a formula gets a leading single quote, and one holding a quote, a comma, a

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 namespace BoardImport {
 
@@ -108,15 +109,53 @@ QString normalizedHeading(const QString& heading)
     return out;
 }
 
-bool isOwnExport(const QStringList& headings)
+namespace {
+
+// The export's headings in English and in every language built into the program: a file
+// exported while VESK spoke one language is still its own export under another.
+const std::vector<QStringList>& headingsInEveryLanguage()
 {
-    const QStringList own = CsvExport::header();
+    static const std::vector<QStringList> all = [] {
+        std::vector<QStringList> lists(1);
+        for (const char* text : CsvExport::headerTexts())
+            lists[0] << QString::fromUtf8(text);
+        const QDir builtIn(QStringLiteral(":/translations"));
+        for (const QString& file : builtIn.entryList({QStringLiteral("vesk_*.qm")}, QDir::Files)) {
+            QTranslator translation;
+            if (!translation.load(builtIn.filePath(file)))
+                continue;
+            QStringList names;
+            for (const char* text : CsvExport::headerTexts()) {
+                const QString name = translation.translate("CsvExport", text);
+                names << (name.isEmpty() ? QString::fromUtf8(text) : name);
+            }
+            lists.push_back(names);
+        }
+        return lists;
+    }();
+    return all;
+}
+
+bool startsWith(const QStringList& headings, const QStringList& own)
+{
     if (headings.size() < own.size())
         return false;
     for (qsizetype i = 0; i < own.size(); ++i)
         if (headings[i].trimmed() != own[i])
             return false;
     return true;
+}
+
+} // namespace
+
+bool isOwnExport(const QStringList& headings)
+{
+    if (startsWith(headings, CsvExport::header()))
+        return true;
+    for (const QStringList& own : headingsInEveryLanguage())
+        if (startsWith(headings, own))
+            return true;
+    return false;
 }
 
 Mapping automaticMapping(const QStringList& headings, const Remembered& remembered)

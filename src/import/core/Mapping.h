@@ -41,7 +41,7 @@ Mapping unmapped();
 // other characters one space ("Fabricant / Éditeur" -> "fabricant editeur").
 QString normalizedHeading(const QString& heading);
 
-// True when the headings are those of VESK's CSV export.
+// True when the headings are those of VESK's CSV export, in any language VESK speaks.
 bool isOwnExport(const QStringList& headings);
 
 // The field each remembered heading went to (normalized heading -> field, -1 for "Not imported").
