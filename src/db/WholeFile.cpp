@@ -50,6 +50,22 @@ QString stem(const QString& name)
     return s;
 }
 
+// Writes every byte to `fd`; 0, or the errno of the write that failed (ENOSPC for one
+// that wrote nothing).
+int writeAll(int fd, const char* data, qsizetype left)
+{
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool syncPath(const QString& path)
@@ -143,18 +159,10 @@ bool Stream::fail(int code)
     return false;
 }
 
-bool Stream::put(const char* data, qsizetype left)
+bool Stream::put(const char* data, qsizetype size)
 {
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC);
-        data += n;
-        left -= n;
-    }
-    return true;
+    const int code = writeAll(m_fd, data, size);
+    return code == 0 || fail(code);
 }
 
 bool Stream::flush()
@@ -215,19 +223,7 @@ void Stream::discard()
 bool saveUnflushed(const QString& path, const QByteArray& bytes, QString* error)
 {
     const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    int code = fd < 0 ? errno : 0;
-    const char* data = bytes.constData();
-    for (qsizetype left = bytes.size(); fd >= 0 && code == 0 && left > 0;) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            code = n < 0 ? errno : ENOSPC;
-        else {
-            data += n;
-            left -= n;
-        }
-    }
+    int code = fd < 0 ? errno : writeAll(fd, bytes.constData(), bytes.size());
     if (fd >= 0 && ::close(fd) != 0 && code == 0)
         code = errno;
     if (code == 0)
