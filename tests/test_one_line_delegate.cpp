@@ -1,6 +1,7 @@
 // The log tree and the picture list paint their rows through a delegate of their own
 // that must look exactly as the standard one: every text that fits, every one cut with
-// an ellipsis (those it guesses too long before laying them out among them), wrapped
+// an ellipsis (those it guesses too long before laying them out among them, very long
+// ones too), wrapped
 // or not, plain, chosen or with the focus, with an icon or without.
 #include "images/MyImages.h"
 #include "pcb/OneLineDelegate.h"
@@ -78,7 +79,11 @@ private slots:
         for (int length = 1; length <= kSentence.size(); ++length)
             texts << kSentence.left(length);
         texts << QStringLiteral("Röhre getauscht, Bild wieder da — alles gut, sagt der Händler am Stand")
-              << kSentence.left(60) + "   ";
+              << kSentence.left(60) + "   "
+              // Very long texts, cut from a start of them; one whose end the guess leaves
+              // to the layout.
+              << kSentence.repeated(40) << QStringLiteral("74LS245").repeated(700)
+              << kSentence.repeated(20) + QStringLiteral(" — Ende");
         const QIcon analysis(QPixmap::fromImage(MyImages::analysis()));
         for (const QString& text : texts) {
             auto* item = new QStandardItem(text);

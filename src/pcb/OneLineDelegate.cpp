@@ -26,12 +26,10 @@ bool plain(const QStyleOptionViewItem& opt, const QString& text)
            !(opt.state & QStyle::State_Editing) && !text.isEmpty();
 }
 
-// The width of a text of printable ASCII as the sum of its characters' advances in the
-// font (kerning left out), -1 for any other text. One that ends in a space is left out
-// too: its laid-out width leaves the space out, its cut text counts it.
-qreal guessedWidth(const QString& text, const QFont& font)
+// The advances of the printable ASCII characters in the font, taken once for each of the
+// few fonts the lists paint with.
+const std::array<qreal, 128>& asciiAdvances(const QFont& font)
 {
-    // The advances of the few fonts the lists paint with, taken once for each.
     static std::vector<std::pair<QFont, std::array<qreal, 128>>> fonts;
     auto known = std::find_if(fonts.begin(), fonts.end(), [&font](const auto& f) { return f.first == font; });
     if (known == fonts.end()) {
@@ -44,15 +42,34 @@ qreal guessedWidth(const QString& text, const QFont& font)
         fonts.emplace_back(font, advances);
         known = fonts.end() - 1;
     }
+    return known->second;
+}
+
+// For a text of printable ASCII whose characters' advances (kerning left out) add up to
+// clearly more than `width`: the length of a start of it that is too long as well, and
+// long enough that the cut falls well before its end, so that cutting that start gives
+// what cutting the whole text gives (the place of the ellipsis depends only on the
+// characters before it and their next few neighbours). -1 for any other text, and for one
+// that ends in a space: its laid-out width leaves the space out, its cut text counts it.
+qsizetype tooLongStart(const QString& text, const QFont& font, int width)
+{
     if (text.isEmpty() || text.back() == u' ')
         return -1;
-    qreal width = 0;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+    const std::array<qreal, 128>& advances = asciiAdvances(font);
+    // Enough characters past the cut for every kerned pair and ligature around it.
+    constexpr qsizetype kContext = 8;
+    const qreal tooLong = width * 1.03;
+    qreal sum = 0;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || c >= 0x7f)
             return -1;
-        width += known->second[c.unicode()];
+        sum += advances[c];
+        if (start < 0 && sum > tooLong)
+            start = std::min(text.size(), i + 1 + kContext);
     }
-    return width;
+    return start;
 }
 
 QStyle* styleOf(const QStyleOptionViewItem& opt)
@@ -154,9 +171,20 @@ void OneLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     // A text sure to be too long is cut first and laid out once. Whether it is too long
     // is guessed from its characters' advances: a wrong guess costs time, never the
     // look, as cutting a text that fits leaves it whole.
-    const bool cutFirst = !wraps && guessedWidth(text, opt.font) > room.width() * 1.03;
-    QTextLayout layout(cutFirst ? opt.fontMetrics.elidedText(text, opt.textElideMode, room.width()) : text,
-                       opt.font);
+    const qsizetype start = wraps ? -1 : tooLongStart(text, opt.font, room.width());
+    const bool cutFirst = start > 0;
+    QString cut;
+    if (cutFirst && opt.textElideMode == Qt::ElideRight && start < text.size()) {
+        // Cutting shapes all it is given: it is given only a start sure to be cut too.
+        // Should that start fit after all, the whole text is cut.
+        const QString head = text.left(start);
+        cut = opt.fontMetrics.elidedText(head, Qt::ElideRight, room.width());
+        if (cut == head)
+            cut = opt.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
+    } else if (cutFirst) {
+        cut = opt.fontMetrics.elidedText(text, opt.textElideMode, room.width());
+    }
+    QTextLayout layout(cutFirst ? cut : text, opt.font);
     // Kept shaped after the layout: drawing it would otherwise shape the text again.
     layout.setCacheEnabled(true);
     QTextLine line = layOut(layout);

@@ -7,9 +7,10 @@
 // standard delegate does, for less: a row of one line has the height of any other (no
 // text laid out to learn it), its text is laid out once to be painted (the style lays
 // it out again for every part of the row it places), a text sure to be too long is cut
-// before it is laid out, and where the style puts the text is asked once for the rows
-// of one size. A text of several lines, one that would wrap, or a row the style shows
-// otherwise, is left to the standard delegate.
+// before it is laid out (only a start of it, sure to be cut too, is shaped to find the
+// cut), and where the style puts the text is asked once for the rows of one size. A
+// text of several lines, one that would wrap, or a row the style shows otherwise, is
+// left to the standard delegate.
 class OneLineDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
