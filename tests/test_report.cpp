@@ -61,6 +61,70 @@ private slots:
         QCOMPARE(readFile("Namco Pac-Man.txt"), expected);
     }
 
+    // Whatever is stored, the report's bytes stay those it has always written: texts of
+    // several lines, of every script, with bytes that are no UTF-8 (replaced as SQLite
+    // replaces them), with a byte order mark, a stored U+FFFD, a NUL; empty, missing or
+    // stored as a number or as bytes; odd parent values; dates around a change of summer
+    // time, missing or in another form, which order the entries and are not written.
+    void awkwardLogByteForByte()
+    {
+        Fixture::faults({"Son", "Vidéo", "日本", "Power"});
+        const qint64 board =
+            Fixture::board(Fixture::game(Fixture::maker("Nichibutsu ©"), "Crazy Climber 日本"), 1, 1, "CC",
+                           "", "1:1;2:1;3:1;4:0;");
+        const struct
+        {
+            const char* parent;
+            const char* date;
+            const char* commentary;
+        } rows[] = {
+            {"0", "'2021-03-28 01:59:59'", "'Line one' || char(13, 10) || 'line two' || char(10) || 'three'"},
+            {"1", "'2021-03-28 03:00:00'", "'Écran noir — ½ Ω 日本 😀 עברית'"},
+            {"'0'", "'2021-03-28 02:30:00'", "cast(x'4f6bff20c3a9e28020c3' as text)"},
+            {"''", "'2021-10-31 02:30:00'", "''"},
+            {"NULL", "'2021-10-31 02:30:00'", "NULL"},
+            {"'2'", "'2021-10-31 02:59:59'", "42"},
+            {"0.0", "'2021-10-31 03:00:00'", "2.5"},
+            {"-1", "NULL", "x'00ff41'"},
+            {"'x'", "''", "cast(x'efbbbf426f6d' as text)"},
+            {"' 0'", "'31/10/2021 02:30'", "cast(x'efbfbd20efbfbf20c3a9' as text)"},
+            {"3", "'2021-10-31T01:30:00Z'", "cast(x'41004220' as text)"},
+            {"x'30'", "'2021-10-31 02:30:00'", "cast(x'eda080c0802f' as text)"},
+            {"0", "'2021-10-31 02:30:00.5'", "'   '"},
+        };
+        for (const auto& row : rows)
+            QVERIFY(sqlExec(QString("insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                                    "FINISHED, ACTION_TYPE) values (?, %1, %2, %3, '1', 1)")
+                                .arg(row.parent, row.date, row.commentary),
+                            {board}));
+        const PcbReport::Report r = PcbReport::build(board);
+        QVERIFY(r.found);
+        QVERIFY(PcbReport::write(r, QDir::currentPath()));
+        const QByteArray expected("Nichibutsu \xC2\xA9 Crazy Climber \xE6\x97\xA5\xE6\x9C\xAC\r\n"
+                                  "Original fault(s): Son Vid\xC3\xA9o \xE6\x97\xA5\xE6\x9C\xAC \r\n"
+                                  "Analysis `& actions :\r\n"
+                                  "     - Action : \x00\xEF\xBF\xBD"
+                                  "A\r\n"
+                                  "- Analysis : Bom\r\n"
+                                  "- Analysis : Line one\r\n"
+                                  "line two\nthree\r\n"
+                                  "- Analysis : Ok\xEF\xBF\xBD \xC3\xA9\xC2\x80 \xEF\xBF\xBD\r\n"
+                                  "     - Action : \xC3\x89"
+                                  "cran noir \xE2\x80\x94 \xC2\xBD \xCE\xA9 \xE6\x97\xA5\xE6\x9C\xAC "
+                                  "\xF0\x9F\x98\x80 \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA\r\n"
+                                  "- Analysis : \r\n"
+                                  "     - Action : \r\n"
+                                  "- Analysis : \xEF\xBF\xBD\xEF\xBF\xBD/\r\n"
+                                  "- Analysis :    \r\n"
+                                  "     - Action : 42\r\n"
+                                  "- Analysis : 2.5\r\n"
+                                  "     - Action : A\x00"
+                                  "B \r\n"
+                                  "- Analysis : \xEF\xBF\xBD \xEF\xBF\xBD \xC3\xA9\r\n",
+                                  427);
+        QCOMPARE(readFile(r.fileName), expected);
+    }
+
     void emptyBoardGivesThreeLines()
     {
         const qint64 board = Fixture::board(Fixture::game(m_namco, "Galaxian"), 1, 1, "G1", "", "1:0;2:0;");

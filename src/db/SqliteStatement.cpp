@@ -122,6 +122,22 @@ QString SqliteStatement::text(int column) const
     return utf8Text(m_statement, column);
 }
 
+void SqliteStatement::appendUtf8(QByteArray& out, int column) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                                   sqlite3_column_bytes(m_statement, column));
+        // What the text would change: bytes that are no UTF-8 (replaced as SQLite replaces
+        // them), a leading byte order mark (Qt drops it), a stored U+FFFD (the text is then
+        // read as SQLite gives it, see utf8Text).
+        if (bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains("\xEF\xBF\xBD")) {
+            out += bytes;
+            return;
+        }
+    }
+    out += text(column).toUtf8();
+}
+
 int SqliteStatement::digit(int column) const
 {
     if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT ||

@@ -38,6 +38,9 @@ public:
     QVariant value(int column) const;
     // value(column).toString(), without the variant for a text.
     QString text(int column) const;
+    // Appends text(column).toUtf8() to `out`, without making the text where it can: a
+    // stored text of valid UTF-8 is its own bytes.
+    void appendUtf8(QByteArray& out, int column) const;
     // The column holds the text "0" or "1": which, else -1.
     int digit(int column) const;
 

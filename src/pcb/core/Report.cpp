@@ -1,6 +1,7 @@
 #include "pcb/core/Report.h"
 
 #include "db/FileName.h"
+#include "db/SqliteStatement.h"
 #include "db/WholeFile.h"
 
 #include "pcb/core/ActionTree.h"
@@ -21,7 +22,7 @@ QString fileNameFor(const QString& maker, const QString& game)
 Report build(qint64 pcbId, QSqlDatabase db)
 {
     Report report;
-    QString text;
+    QString head;
     QString originFaults;
     {
         // A board whose game or maker row is missing has no name to give its file:
@@ -36,27 +37,35 @@ Report build(qint64 pcbId, QSqlDatabase db)
         if (q.exec() && q.next()) {
             report.found = true;
             const QString maker = q.value(0).toString(), game = q.value(1).toString();
-            text = maker + ' ' + game;
+            head = maker + ' ' + game;
             report.fileName = fileNameFor(maker, game);
             originFaults = q.value(2).toString();
         }
     }
-    text += "\r\nOriginal fault(s): ";
+    head += "\r\nOriginal fault(s): ";
     {
         QSqlQuery q(db);
         q.exec("select ID,LABEL from PCB_FAULT order by LABEL");
         while (q.next())
             if (IsFaultSet(q.value(0).toInt(), originFaults))
-                text += q.value(1).toString() + ' ';
+                head += q.value(1).toString() + ' ';
     }
-    text += "\r\nAnalysis `& actions :\r\n";
-    for (const ActionTree::Entry& e : ActionTree::loadEntries(pcbId, db)) {
-        text += ActionTree::isAnalysis(e) ? QLatin1StringView("- Analysis : ")
-                                          : QLatin1StringView("     - Action : ");
-        text += e.commentary;
-        text += QLatin1StringView("\r\n");
+    head += "\r\nAnalysis `& actions :\r\n";
+    // The log, the bulk of a long report, is read straight from SQLite and its texts go
+    // into the one buffer as UTF-8: only what tells an analysis and the text are read.
+    QByteArray& text = report.text;
+    text = head.toUtf8();
+    SqliteStatement q("select PCB_ACTION.PARENT_ID, PCB_ACTION.COMMENTARY from PCB_ACTION where PCB_ID = ? "
+                      "order by " +
+                          ActionTree::positionOrder(),
+                      db);
+    q.bind(1, pcbId);
+    while (q.next()) {
+        text += ActionTree::isAnalysis(q.value(0)) ? QByteArrayView("- Analysis : ")
+                                                   : QByteArrayView("     - Action : ");
+        q.appendUtf8(text, 1);
+        text += QByteArrayView("\r\n");
     }
-    report.text = text.toUtf8();
     return report;
 }
 
