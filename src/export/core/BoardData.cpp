@@ -128,6 +128,21 @@ QString boardStatement()
     return Selection().boardStatement();
 }
 
+QString storedOrderStatement()
+{
+    return QLatin1String(kBoardColumns) + QStringLiteral(", PCB.GAME_ID from ") + Selection().source() +
+           QLatin1String(kNames);
+}
+
+QString gamePlaceStatement()
+{
+    // The same names, the same joins and the same comparison as the boards' order, so
+    // that SQLite tells which names are equal.
+    return QStringLiteral("select GAME.ID, dense_rank() over (order by MAKER.MAKER_NAME, GAME.GAME_NAME), "
+                          "MAKER.MAKER_NAME is null and GAME.GAME_NAME is null from GAME "
+                          "left outer join MAKER on GAME.MAKER_ID = MAKER.ID");
+}
+
 std::vector<Board> loadBoards(const std::optional<std::vector<qint64>>& ids, QSqlDatabase db)
 {
     std::vector<Board> boards;
@@ -185,12 +200,23 @@ QString isoDateTime(const QVariant& stored)
 
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished)
 {
+    LogMarks marks;
+    for (size_t i = 0; i < parentIds.size(); ++i) {
+        marks.positions.push_back(ActionTree::positionOf(parentIds[i]));
+        marks.analysis.push_back(ActionTree::isAnalysis(parentIds[i]));
+        marks.finished.push_back(ActionTree::isFinished(finished[i]));
+    }
+    return countLog(marks);
+}
+
+LogCounts countLog(const LogMarks& entries)
+{
     LogCounts counts;
-    counts.entries = int(parentIds.size());
-    const std::vector<int> parent = ActionTree::parentIndices(parentIds);
+    counts.entries = int(entries.positions.size());
+    const std::vector<int> parent = ActionTree::parentIndices(entries.positions);
     std::vector<char> hasFinished(parent.size(), 0);
     for (size_t i = 0; i < parent.size(); ++i) {
-        if (ActionTree::isAnalysis(parentIds[i]) || !ActionTree::isFinished(finished[i]))
+        if (entries.analysis[i] || !entries.finished[i])
             continue;
         // Every entry above a finished action has one under it; stop where an
         // earlier walk already marked the way up.
@@ -198,7 +224,7 @@ LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVa
             hasFinished[up] = 1;
     }
     for (size_t i = 0; i < parent.size(); ++i)
-        if (ActionTree::isAnalysis(parentIds[i]) && !hasFinished[i])
+        if (entries.analysis[i] && !hasFinished[i])
             ++counts.openAnalyses;
     return counts;
 }

@@ -49,9 +49,10 @@ public:
     QString countStatement() const;
     // The values the statements bind, in order (the IDs as one JSON array).
     QVariantList binds() const { return m_binds; }
+    // The chosen boards joined to their game and maker, for a from clause.
+    QString source() const;
 
 private:
-    QString source() const;
     QString order() const;
     bool m_ids = false;
     QVariantList m_binds;
@@ -79,6 +80,14 @@ std::vector<Board> loadBoards(const std::optional<std::vector<qint64>>& ids = st
                               QSqlDatabase db = QSqlDatabase::database());
 // The statement the whole collection's board fields are read with.
 QString boardStatement();
+// Every board's fields as boardStatement() reads them, then PCB.GAME_ID, in the order
+// SQLite keeps the boards: no sort.
+QString storedOrderStatement();
+// The place of each game in boardStatement()'s maker/game order, for putting boards
+// read in stored order into that order: GAME.ID, the place (from 1; games whose maker
+// and game names compare equal share one), and whether both names are NULL (as for a
+// board without a game, which comes first).
+QString gamePlaceStatement();
 // The board fields, in the order BoardReader and boardStatement() give them.
 void boardAt(const QSqlQuery& q, Board& b);
 
@@ -108,6 +117,21 @@ struct LogCounts
 // Counts one board's log from its entries' PARENT_ID and FINISHED values in position
 // order, analyses and finished entries as ActionTree tells them.
 LogCounts countLog(const std::vector<QVariant>& parentIds, const std::vector<QVariant>& finished);
+// A board's entries as the count needs them, in position order: each PARENT_ID as
+// ActionTree::positionOf reads it, and whether ActionTree tells the entry an analysis
+// and finished.
+struct LogMarks
+{
+    std::vector<qint64> positions;
+    std::vector<char> analysis, finished;
+    void clear()
+    {
+        positions.clear();
+        analysis.clear();
+        finished.clear();
+    }
+};
+LogCounts countLog(const LogMarks& entries);
 LogCounts countLog(const std::vector<ActionTree::Entry>& entries);
 // Every board's log in one grouped statement (entries and their PARENT_ID and
 // FINISHED values), the least a count of every board's log reads.

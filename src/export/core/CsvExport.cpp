@@ -1,21 +1,18 @@
 #include "export/core/CsvExport.h"
 
 #include "db/SpreadsheetCell.h"
-#include "db/WholeFile.h"
-#include "export/core/BoardData.h"
-
 #include "db/SqliteHandle.h"
 #include "db/SqliteStatement.h"
-#include "pcb/core/ActionTree.h"
+#include "db/WholeFile.h"
+#include "export/core/BoardData.h"
+#include "export/core/CsvRows.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
-#include <QVariant>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <sqlite3.h>
-#include <unordered_map>
+#include <string>
 
 namespace CsvExport {
 
@@ -75,8 +72,30 @@ QByteArray field(const QString& text)
 
 namespace {
 
-// A statement read straight from SQLite with the selection's values bound: the export
-// reads every field of every board as UTF-8 text and writes it as it is.
+using CsvRows::Formatter;
+
+// Everything the export reads comes from one read transaction on its one connection,
+// so that a write another program makes meanwhile is in the file whole or not at all.
+// A connection already in a transaction keeps to it.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_began(sqlite3_get_autocommit(db) && exec("BEGIN")) {}
+    ~ReadSnapshot()
+    {
+        if (m_began && !exec("COMMIT"))
+            exec("ROLLBACK");
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    sqlite3* m_db;
+    bool m_began;
+};
+
+// A statement read straight from SQLite with the selection's values bound.
 std::unique_ptr<SqliteStatement> prepared(const QString& sql, const QVariantList& binds, QSqlDatabase db)
 {
     auto statement = std::make_unique<SqliteStatement>(sql, db);
@@ -85,133 +104,134 @@ std::unique_ptr<SqliteStatement> prepared(const QString& sql, const QVariantList
     return statement;
 }
 
-// A column's text as Qt reads it: a real number as the shortest text that reads back
-// the same, everything else (a text, a whole number, bytes) as SQLite gives it.
-QByteArrayView columnText(sqlite3_stmt* s, int column, QByteArray& scratch)
+// The rows go to the file in pieces of this size.
+constexpr size_t kPieceBytes = 256 * 1024;
+// The most the rows of boards put in order here may hold (a little more than the
+// bytes of 200,000 ordinary boards), and the bytes a board is reckoned at before
+// trying it.
+constexpr size_t kHeldBytes = 32 * 1024 * 1024;
+constexpr qint64 kReckonedBytes = 160;
+
+// Hands `out` to the file once it holds a piece (or at all when `all`); false once a
+// write failed.
+bool put(WholeFile::Stream& file, std::string& out, bool all = false)
 {
-    switch (sqlite3_column_type(s, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_FLOAT:
-        scratch = QVariant(sqlite3_column_double(s, column)).toString().toUtf8();
-        return scratch;
-    default:
-        return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                              sqlite3_column_bytes(s, column));
-    }
+    if (out.empty() || (!all && out.size() < kPieceBytes))
+        return true;
+    const bool ok = file.write(QByteArray::fromRawData(out.data(), qsizetype(out.size())));
+    out.clear();
+    return ok;
 }
 
-// Appends one field given as UTF-8. Plain ASCII that SpreadsheetCell would leave as
-// it is (nearly every field: no quote, comma, semicolon or line break, no formula
-// start) is copied as it is; anything else goes through SpreadsheetCell's one rule.
-void appendUtf8Field(QByteArray& out, QByteArrayView bytes)
-{
-    bool plain = bytes.isEmpty() || !(bytes.front() == '=' || bytes.front() == '+' || bytes.front() == '-' ||
-                                      bytes.front() == '@' || bytes.front() == '\t' || bytes.front() == '\0');
-    for (qsizetype i = 0; plain && i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        plain = uchar(c) < 0x80 && c != '"' && c != ',' && c != ';' && c != '\n' && c != '\r';
-    }
-    if (plain)
-        out += bytes;
-    else
-        appendField(out, QString::fromUtf8(bytes));
-}
+enum class Ended { Written, TooLarge, Failed };
 
-// A cache of what repeats across boards (fault sets, dates): each distinct stored
-// text is put in words once. Bounded, so that a collection of all-different values
-// costs time, never memory.
-class Words
+struct Run
 {
-public:
-    explicit Words(std::function<QByteArray(const QString&)> make) : m_make(std::move(make)) {}
-    const QByteArray& operator()(QByteArrayView stored)
+    QSqlDatabase db;
+    Formatter& rows;
+    WholeFile::Stream& file;
+    std::string& out;
+    qint64 total = 0;
+    qint64 done = 0;
+    const BoardData::Progress& progress;
+    QString why;
+
+    bool goOn()
     {
-        const QByteArray key = stored.toByteArray();
-        auto at = m_cache.find(key);
-        if (at != m_cache.end())
-            return at->second;
-        if (m_cache.size() > 4096)
-            m_cache.clear();
-        return m_cache.emplace(key, m_make(QString::fromUtf8(stored))).first->second;
-    }
-
-private:
-    std::function<QByteArray(const QString&)> m_make;
-    std::unordered_map<QByteArray, QByteArray> m_cache;
-};
-
-// An entry's FINISHED value, kept only as what ActionTree asks of it: whether it reads "0".
-QVariant finishedValue(sqlite3_stmt* s, int column)
-{
-    if (sqlite3_column_type(s, column) == SQLITE_NULL)
-        return {};
-    QByteArray scratch;
-    const QByteArrayView text = columnText(s, column, scratch);
-    return qlonglong(text == QByteArrayView("0") ? 0 : 1);
-}
-
-// What a row says of a board's log, or of its pictures: 16 bytes a board that has any.
-struct Counted
-{
-    qint64 board = 0;
-    qint32 first = 0;  // log entries, or pictures
-    qint32 second = 0; // open analyses
-};
-
-// The counts of `board` in a list in board order, zero when it has none.
-Counted countsOf(const std::vector<Counted>& list, qint64 board)
-{
-    const auto at = std::lower_bound(list.begin(), list.end(), board,
-                                     [](const Counted& c, qint64 id) { return c.board < id; });
-    return at != list.end() && at->board == board ? *at : Counted{};
-}
-
-// The counts of every board that has log entries (the log read once, board by board
-// in position order) and of every board that has pictures (counted by SQLite), each
-// list in board ID order.
-bool countEveryLog(QSqlDatabase db, std::vector<Counted>& logs, std::vector<Counted>& pictures,
-                   QString* error)
-{
-    SqliteStatement log(
-        QStringLiteral("select PCB_ID, PARENT_ID, FINISHED from PCB_ACTION order by PCB_ID, ") +
-            ActionTree::positionOrder(),
-        db);
-    SqliteStatement pictured(QStringLiteral("select PCB_ID, count(*) from PICTURE group by PCB_ID"), db);
-    for (const SqliteStatement* statement : {&log, &pictured})
-        if (!statement->ok()) {
-            *error = statement->error();
+        if (progress && done % 1000 == 0 && !progress(done, total)) {
+            why = BoardData::cancelledText();
             return false;
         }
-    std::vector<QVariant> parents, finished;
-    qint64 board = 0;
-    const auto flush = [&] {
-        if (parents.empty())
-            return;
-        const BoardData::LogCounts c = BoardData::countLog(parents, finished);
-        logs.push_back({board, c.entries, c.openAnalyses});
-        parents.clear();
-        finished.clear();
+        ++done;
+        return true;
+    }
+};
+
+// Every board, read in the order SQLite keeps them and put in maker/game order here:
+// SQLite would otherwise sort every row whole, which costs more than reading it. Each
+// game's place in that order comes from SQLite, so that names compare as they do
+// there; a board's place is its game's, then its ID. TooLarge when the rows would
+// hold more than kHeldBytes, before anything was written.
+Ended inOwnOrder(Run& run)
+{
+    SqliteStatement places(BoardData::gamePlaceStatement(), run.db);
+    std::vector<std::pair<qint64, qint64>> placeOf;
+    qint64 noGame = 0;
+    while (places.next()) {
+        placeOf.emplace_back(places.integer(0), places.integer(1));
+        if (places.integer(2))
+            noGame = places.integer(1);
+    }
+    SqliteStatement boards(BoardData::storedOrderStatement(), run.db);
+    for (const SqliteStatement* statement : {&places, &boards})
+        if (statement->failed()) {
+            run.why = statement->error();
+            return Ended::Failed;
+        }
+    std::sort(placeOf.begin(), placeOf.end());
+    const auto placeOfGame = [&](sqlite3_stmt* b) {
+        // A GAME_ID that is no whole number names no game, as in the join.
+        if (sqlite3_column_type(b, 16) != SQLITE_INTEGER)
+            return noGame;
+        const qint64 game = sqlite3_column_int64(b, 16);
+        const auto at = std::lower_bound(placeOf.begin(), placeOf.end(), std::pair(game, qint64(0)));
+        return at != placeOf.end() && at->first == game ? at->second : noGame;
     };
-    while (log.next()) {
-        const qint64 id = log.integer(0);
-        if (id != board)
-            flush();
-        board = id;
-        parents.push_back(log.value(1));
-        finished.push_back(finishedValue(log.handle(), 2));
+
+    struct Line
+    {
+        qint64 place;
+        qint64 id;
+        quint32 at, size;
+    };
+    std::vector<Line> lines;
+    lines.reserve(size_t(run.total));
+    std::string held;
+    held.reserve(size_t(std::min<qint64>(qint64(kHeldBytes), run.total * kReckonedBytes)));
+    sqlite3_stmt* b = boards.handle();
+    while (boards.next()) {
+        if (!run.goOn())
+            return Ended::Failed;
+        const size_t at = held.size();
+        run.rows.append(held, b);
+        if (held.size() > kHeldBytes)
+            return Ended::TooLarge;
+        lines.push_back({placeOfGame(b), Formatter::boardId(b), quint32(at), quint32(held.size() - at)});
     }
-    flush();
-    while (pictured.next())
-        pictures.push_back({pictured.integer(0), qint32(pictured.integer(1)), 0});
-    for (const SqliteStatement* failedOne : {&log, &pictured})
-        if (failedOne->failed()) {
-            *error = failedOne->error();
-            return false;
-        }
-    std::sort(pictures.begin(), pictures.end(),
-              [](const Counted& a, const Counted& b) { return a.board < b.board; });
-    return true;
+    if (boards.failed()) {
+        run.why = boards.error();
+        return Ended::Failed;
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& x, const Line& y) {
+        return x.place != y.place ? x.place < y.place : x.id < y.id;
+    });
+    for (const Line& line : lines) {
+        run.out.append(held, line.at, line.size);
+        if (!put(run.file, run.out))
+            break; // the commit says why
+    }
+    return Ended::Written;
+}
+
+// The boards in the order the selection's statement gives them, each row written and
+// forgotten.
+Ended inStatementOrder(Run& run, const BoardData::Selection& selection)
+{
+    const std::unique_ptr<SqliteStatement> boards =
+        prepared(selection.boardStatement(), selection.binds(), run.db);
+    sqlite3_stmt* b = boards->handle();
+    while (boards->next()) {
+        if (!run.goOn())
+            return Ended::Failed;
+        run.rows.append(run.out, b);
+        if (!put(run.file, run.out))
+            break; // the commit says why
+    }
+    if (boards->failed()) {
+        run.why = boards->error();
+        return Ended::Failed;
+    }
+    return Ended::Written;
 }
 
 } // namespace
@@ -224,92 +244,55 @@ bool write(const QString& path, const std::optional<std::vector<qint64>>& ids, i
             *error = why;
         return false;
     };
-    if (!sqliteHandle(db))
+    sqlite3* handle = sqliteHandle(db);
+    if (!handle)
         return failed(db.lastError().text());
-    // A board at a time, a written row forgotten. What the rows count of each board's
-    // log and pictures is read first, in one pass each, and kept as 16 bytes a board
-    // that has any (16 MiB for a million boards with a log): the boards' own order
-    // would make SQLite sort the whole log by maker and game.
-    const std::vector<BoardData::Category> categories = BoardData::categories(db);
+    const ReadSnapshot snapshot(handle);
+    // A board at a time. What the rows count of each board's log and pictures is read
+    // first, in one pass each, and kept as 16 bytes a board that has any (16 MiB for a
+    // million boards with a log): the boards' own order would make SQLite sort the
+    // whole log by maker and game.
     const BoardData::Selection selection(ids);
-    const QVariantList binds = selection.binds();
-    const std::unique_ptr<SqliteStatement> count = prepared(selection.countStatement(), binds, db);
-    const std::unique_ptr<SqliteStatement> boards = prepared(selection.boardStatement(), binds, db);
-    if (!count->ok() || !boards->ok())
-        return failed(count->ok() ? boards->error() : count->error());
-    const qint64 total = count->next() ? count->integer(0) : 0;
-    if (count->failed())
-        return failed(count->error());
+    qint64 total = 0;
+    {
+        const std::unique_ptr<SqliteStatement> count =
+            prepared(selection.countStatement(), selection.binds(), db);
+        total = count->next() ? count->integer(0) : 0;
+        if (count->failed())
+            return failed(count->error());
+    }
     QString why;
-    std::vector<Counted> logs, pictures;
-    if (!countEveryLog(db, logs, pictures, &why))
+    std::vector<CsvRows::Counted> logs, pictures;
+    if (!CsvRows::countEveryLog(db, logs, pictures, &why))
         return failed(why);
+    Formatter formatter(BoardData::categories(db), std::move(logs), std::move(pictures));
 
     WholeFile::Stream file(path);
     if (!file.open(error))
         return false;
-    QByteArray out = "\xEF\xBB\xBF";
+    std::string out = "\xEF\xBB\xBF";
     const QStringList names = header();
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i)
             out += ',';
-        appendField(out, names[i]);
+        out += field(names[i]).toStdString();
     }
     out += "\r\n";
-    const auto fieldOf = [](const QString& text) {
-        QByteArray f;
-        appendField(f, text);
-        return f;
-    };
-    Words faultWords(
-        [&](const QString& set) { return fieldOf(BoardData::faultNames(categories, set).join(u"; ")); });
-    Words dates([&](const QString& stored) { return fieldOf(BoardData::isoDate(stored)); });
-    QByteArray scratch;
-    qint64 done = 0;
-    sqlite3_stmt* b = boards->handle();
-    while (boards->next()) {
-        if (progress && done % 1000 == 0 && !progress(done, total))
-            return failed(BoardData::cancelledText());
-        ++done;
-        const qint64 id = sqlite3_column_int64(b, 0);
-        out += QByteArray::number(id);
-        for (int column = 1; column <= 8; ++column) {
-            out += ',';
-            appendUtf8Field(out, columnText(b, column, scratch));
-        }
-        for (int column : {9, 10}) {
-            out += ',';
-            out += faultWords(columnText(b, column, scratch));
-        }
-        out += ',';
-        if (sqlite3_column_type(b, 11) != SQLITE_NULL)
-            out += dates(columnText(b, 11, scratch));
-        for (int column = 12; column <= 15; ++column) {
-            out += ',';
-            appendUtf8Field(out, columnText(b, column, scratch));
-        }
-        const Counted counts = countsOf(logs, id);
-        out += ',';
-        out += QByteArray::number(counts.first);
-        out += ',';
-        out += QByteArray::number(counts.second);
-        out += ',';
-        out += QByteArray::number(countsOf(pictures, id).first);
-        out += "\r\n";
-        // Written in pieces of a bounded size.
-        if (out.size() > (1 << 18)) {
-            if (!file.write(out))
-                break; // commit() below says why
-            out.clear();
-        }
+    Run run{db, formatter, file, out, total, 0, progress, {}};
+    Ended ended = Ended::TooLarge;
+    if (!ids && total * kReckonedBytes <= qint64(kHeldBytes))
+        ended = inOwnOrder(run);
+    if (ended == Ended::TooLarge) {
+        run.done = 0;
+        ended = inStatementOrder(run, selection);
     }
-    if (boards->failed())
-        return failed(boards->error());
-    file.write(out);
+    if (ended == Ended::Failed)
+        return failed(run.why);
+    put(file, out, true);
     if (!file.commit(error))
         return false; // the unfinished file went with it
     if (rows)
-        *rows = int(done);
+        *rows = int(run.done);
     return true;
 }
 

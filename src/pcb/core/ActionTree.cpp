@@ -113,14 +113,28 @@ const std::vector<Entry>& BoardEntries::take(qint64 pcbId)
     return m_entries;
 }
 
+qint64 positionOf(const QVariant& parentId)
+{
+    return position(parentId).value_or(0);
+}
+
 std::vector<int> parentIndices(const std::vector<QVariant>& parentIds)
 {
-    const int n = int(parentIds.size());
+    std::vector<qint64> positions;
+    positions.reserve(parentIds.size());
+    for (const QVariant& p : parentIds)
+        positions.push_back(positionOf(p));
+    return parentIndices(positions);
+}
+
+std::vector<int> parentIndices(const std::vector<qint64>& positions)
+{
+    const int n = int(positions.size());
     std::vector<int> wanted(n, -1), parent(n, -1);
     for (int i = 0; i < n; ++i) {
-        const auto p = position(parentIds[i]);
-        if (p && *p >= 1 && *p <= n && *p - 1 != i)
-            wanted[i] = int(*p - 1);
+        const qint64 p = positions[i];
+        if (p >= 1 && p <= n && p - 1 != i)
+            wanted[i] = int(p - 1);
     }
     // Links to earlier positions can never close a loop.
     for (int i = 0; i < n; ++i)

@@ -69,6 +69,10 @@ private:
 // loop, where links to earlier positions win over links to later ones.
 std::vector<int> parentIndices(const std::vector<QVariant>& parentIds);
 std::vector<int> parentIndices(const std::vector<Entry>& entries);
+// The same from PARENT_IDs read as positions already: 0 for one that is no number.
+std::vector<int> parentIndices(const std::vector<qint64>& positions);
+// A PARENT_ID as such a position.
+qint64 positionOf(const QVariant& parentId);
 
 // One step of the depth-first walk: an entry (its index in position order) and how
 // deep it hangs, 0 for an entry under the root.
