@@ -45,13 +45,16 @@ const std::array<qreal, 128>& asciiAdvances(const QFont& font)
     return known->second;
 }
 
-// For a text of printable ASCII whose characters' advances (kerning left out) add up to
-// clearly more than `width`: the length of a start of it that is too long as well, and
-// long enough that the cut falls well before its end, so that cutting that start gives
-// what cutting the whole text gives (the place of the ellipsis depends only on the
-// characters before it and their next few neighbours). -1 for any other text, and for one
-// that ends in a space: its laid-out width leaves the space out, its cut text counts it.
-qsizetype tooLongStart(const QString& text, const QFont& font, int width)
+// Whether a text of printable ASCII may be too long for `width`, guessed from the sum of
+// its characters' advances: kerning narrows most texts by a few per cent at most, so a
+// text guessed wider is mostly too long. Returns -1 where the guess says it fits, for any
+// other text, and for one that ends in a space (its laid-out width leaves the space out,
+// its cut text counts it). Else the length of a start of it to cut instead of the whole:
+// one sure to be too long as well and long enough that the cut falls well before its
+// end, so that cutting it gives what cutting the whole text gives (where the ellipsis
+// goes depends only on the characters before it and their next few neighbours); the
+// whole text where no start is surely too long.
+qsizetype cutFrom(const QString& text, const QFont& font, int width)
 {
     if (text.isEmpty() || text.back() == u' ')
         return -1;
@@ -69,7 +72,7 @@ qsizetype tooLongStart(const QString& text, const QFont& font, int width)
         if (start < 0 && sum > tooLong)
             start = std::min(text.size(), i + 1 + kContext);
     }
-    return start;
+    return start > 0 ? start : sum > width ? text.size() : -1;
 }
 
 QStyle* styleOf(const QStyleOptionViewItem& opt)
@@ -168,10 +171,10 @@ void OneLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         layout.endLayout();
         return line;
     };
-    // A text sure to be too long is cut first and laid out once. Whether it is too long
-    // is guessed from its characters' advances: a wrong guess costs time, never the
+    // A text that may well be too long is cut first and laid out once. Whether it is too
+    // long is guessed from its characters' advances: a wrong guess costs time, never the
     // look, as cutting a text that fits leaves it whole.
-    const qsizetype start = wraps ? -1 : tooLongStart(text, opt.font, room.width());
+    const qsizetype start = wraps ? -1 : cutFrom(text, opt.font, room.width());
     const bool cutFirst = start > 0;
     QString cut;
     if (cutFirst && opt.textElideMode == Qt::ElideRight && start < text.size()) {
