@@ -63,7 +63,8 @@ private slots:
 
     // Whatever is stored, the report's bytes stay those it has always written: texts of
     // several lines, of every script, with bytes that are no UTF-8 (replaced as SQLite
-    // replaces them), with a byte order mark, a stored U+FFFD, a NUL; empty, missing or
+    // replaces them), with a leading byte order mark (kept, as Qt's driver reads it), a
+    // stored U+FFFD, a NUL; empty, missing or
     // stored as a number or as bytes; odd parent values; dates around a change of summer
     // time, missing or in another form, which order the entries and are not written.
     void awkwardLogByteForByte()
@@ -105,7 +106,8 @@ private slots:
                                   "Analysis `& actions :\r\n"
                                   "     - Action : \x00\xEF\xBF\xBD"
                                   "A\r\n"
-                                  "- Analysis : Bom\r\n"
+                                  "- Analysis : \xEF\xBB\xBF"
+                                  "Bom\r\n"
                                   "- Analysis : Line one\r\n"
                                   "line two\nthree\r\n"
                                   "- Analysis : Ok\xEF\xBF\xBD \xC3\xA9\xC2\x80 \xEF\xBF\xBD\r\n"
@@ -121,7 +123,7 @@ private slots:
                                   "     - Action : A\x00"
                                   "B \r\n"
                                   "- Analysis : \xEF\xBF\xBD \xEF\xBF\xBD \xC3\xA9\r\n",
-                                  427);
+                                  430);
         QCOMPARE(readFile(r.fileName), expected);
     }
 

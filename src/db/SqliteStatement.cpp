@@ -6,13 +6,21 @@
 
 namespace {
 
+bool startsWithByteOrderMark(sqlite3_stmt* s, int column)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                          sqlite3_column_bytes(s, column))
+        .startsWith("\xEF\xBB\xBF");
+}
+
 QString utf8Text(sqlite3_stmt* s, int column)
 {
     QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
                                      sqlite3_column_bytes(s, column));
     // Bytes that are no UTF-8 (another program may store any) are replaced as SQLite
-    // replaces them, which is not always as Qt does.
-    if (text.contains(QChar::ReplacementCharacter))
+    // replaces them, which is not always as Qt does; a leading byte order mark, which
+    // Qt's decoder drops, is kept, as in SQLite's text.
+    if (text.contains(QChar::ReplacementCharacter) || startsWithByteOrderMark(s, column))
         text = QString(static_cast<const QChar*>(sqlite3_column_text16(s, column)),
                        sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
     return text;
@@ -128,9 +136,8 @@ void SqliteStatement::appendUtf8(QByteArray& out, int column) const
         const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
                                    sqlite3_column_bytes(m_statement, column));
         // What the text would change: bytes that are no UTF-8 (replaced as SQLite replaces
-        // them), a leading byte order mark (Qt drops it), a stored U+FFFD (the text is then
-        // read as SQLite gives it, see utf8Text).
-        if (bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains("\xEF\xBF\xBD")) {
+        // them), a stored U+FFFD (the text is then read as SQLite gives it, see utf8Text).
+        if (bytes.isValidUtf8() && !bytes.contains("\xEF\xBF\xBD")) {
             out += bytes;
             return;
         }
