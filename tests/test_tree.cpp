@@ -1,3 +1,4 @@
+#include "db/ShownText.h"
 #include "images/MyImages.h"
 #include "pcb/ActionDlg.h"
 #include "pcb/PcbDlg.h"
@@ -172,7 +173,10 @@ private slots:
                                  "x'ff007a'",
                                  "cast(x'ff41' as text)",
                                  "cast(x'c328e282' as text)",
-                                 "cast(x'c0afeda080' as text)"};
+                                 "cast(x'c0afeda080' as text)",
+                                 "cast(x'efbbbf41' as text)",
+                                 "cast(x'41efbfbd20efbfbf' as text)",
+                                 "cast(x'410042' as text)"};
         for (const QString& value : stored) {
             QSqlQuery insert;
             QVERIFY(insert.exec(QString("insert into PCB_ACTION (PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
@@ -205,6 +209,22 @@ private slots:
             }
             QVERIFY2(same(entries[i].date, q.value(4)), qPrintable(q.value(4).toString()));
             QVERIFY(undated[i].date.isNull());
+        }
+        // The editor's tree reads the same log its own way: each node's text, icon and
+        // key as Qt's driver reads them.
+        PcbDlg dlg(1);
+        dlg.E_PcbId->setValue(m_board);
+        dlg.LoadTree(int(m_board));
+        QVERIFY(q.exec());
+        for (int p = 1; q.next(); ++p) {
+            const QModelIndex node = dlg.treeNode(p);
+            const QString row = QString("row %1: %2").arg(p).arg(q.value(4).toString());
+            QCOMPARE(node.data(Qt::DisplayRole), QVariant(ShownText::cell(q.value(2).toString())));
+            QCOMPARE(node.data(Qt::UserRole).toLongLong(), q.value(0).toLongLong());
+            const QImage icon = ActionTree::isAnalysis(q.value(1))   ? MyImages::analysis()
+                                : ActionTree::isFinished(q.value(3)) ? MyImages::actionDone()
+                                                                     : MyImages::action();
+            QVERIFY2(hasIcon(node, icon), qPrintable(row));
         }
     }
 

@@ -1,10 +1,12 @@
 #include "pcb/ActionTreeModel.h"
 
 #include "db/ShownText.h"
+#include "db/SqliteStatement.h"
 #include "images/MyImages.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <sqlite3.h>
 
 ActionTreeModel::ActionTreeModel(QObject* parent)
     : QAbstractItemModel(parent), m_analysis(QPixmap::fromImage(MyImages::analysis())),
@@ -13,15 +15,57 @@ ActionTreeModel::ActionTreeModel(QObject* parent)
 {
 }
 
-void ActionTreeModel::setEntries(std::vector<ActionTree::Entry> entries)
+void ActionTreeModel::load(qint64 pcbId, const QSqlDatabase& db)
 {
     beginResetModel();
-    m_entries = std::move(entries);
+    m_entries.clear();
+    m_texts.clear();
+    m_odd.clear();
+    std::vector<QVariant> parentIds;
+    {
+        // Read straight from SQLite: Qt's driver would have every text converted to
+        // UTF-16 first, which costs more than all the rest of reading a long log. Only
+        // the texts of the rows shown are ever converted.
+        SqliteStatement q("select PCB_ACTION.ID, PCB_ACTION.PARENT_ID, PCB_ACTION.FINISHED, "
+                          "PCB_ACTION.COMMENTARY from PCB_ACTION where PCB_ID = ? order by " +
+                              ActionTree::positionOrder(),
+                          db);
+        q.bind(1, pcbId);
+        while (q.next()) {
+            Shown e;
+            e.id = q.integer(0);
+            parentIds.push_back(q.value(1));
+            const int finished = q.digit(2);
+            const bool done = finished == 1 || (finished < 0 && ActionTree::isFinished(q.value(2)));
+            e.kind = ActionTree::isAnalysis(parentIds.back()) ? Kind::Analysis
+                     : done                                   ? Kind::ActionDone
+                                                              : Kind::Action;
+            // A text whose UTF-8 Qt reads as SQLite's text of it reads (SqliteStatement::text:
+            // no bytes that are no UTF-8, no U+FFFD, no leading byte order mark, which Qt's
+            // decoder drops) is kept as those bytes.
+            sqlite3_stmt* s = q.handle();
+            const bool text = sqlite3_column_type(s, 3) == SQLITE_TEXT;
+            const QByteArrayView bytes(text ? reinterpret_cast<const char*>(sqlite3_column_text(s, 3))
+                                            : nullptr,
+                                       text ? sqlite3_column_bytes(s, 3) : 0);
+            if (text && bytes.isValidUtf8() && !bytes.contains("\xEF\xBF\xBD") &&
+                !bytes.startsWith("\xEF\xBB\xBF")) {
+                e.textStart = m_texts.size();
+                e.textSize = bytes.size();
+                m_texts += bytes;
+            } else {
+                e.textStart = qsizetype(m_odd.size());
+                e.textSize = -1;
+                m_odd.push_back(q.text(3));
+            }
+            m_entries.push_back(e);
+        }
+    }
     const int count = int(m_entries.size()) + 1;
     m_nodes.assign(size_t(count), Node{});
     // The walk reaches every parent before the entries under it (one at a later
     // position too) and keeps children in position order: their rows, in that order.
-    const std::vector<ActionTree::Step> steps = ActionTree::walk(m_entries);
+    const std::vector<ActionTree::Step> steps = ActionTree::walk(ActionTree::parentIndices(parentIds));
     std::vector<int> above{0};
     for (const ActionTree::Step& step : steps) {
         above.resize(size_t(step.depth) + 1);
@@ -107,14 +151,14 @@ QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
             return 0;
         return {};
     }
-    const ActionTree::Entry& e = m_entries[size_t(p - 1)];
+    const Shown& e = m_entries[size_t(p - 1)];
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText::cell(e.commentary);
+        return ShownText::cell(e.textSize < 0
+                                   ? m_odd[size_t(e.textStart)]
+                                   : QString::fromUtf8(m_texts.constData() + e.textStart, e.textSize));
     case Qt::DecorationRole:
-        return ActionTree::isAnalysis(e)            ? m_analysis
-               : ActionTree::isFinished(e.finished) ? m_actionDone
-                                                    : m_action;
+        return e.kind == Kind::Analysis ? m_analysis : e.kind == Kind::ActionDone ? m_actionDone : m_action;
     case Qt::UserRole:
         return e.id;
     default:

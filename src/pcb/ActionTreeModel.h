@@ -15,8 +15,8 @@ class ActionTreeModel : public QAbstractItemModel
 public:
     explicit ActionTreeModel(QObject* parent = nullptr);
 
-    // The root and the entries (in position order), in one reset.
-    void setEntries(std::vector<ActionTree::Entry> entries);
+    // The root and the board's entries, read from the database, in one reset.
+    void load(qint64 pcbId, const QSqlDatabase& db = QSqlDatabase::database());
     // The node at a tree position; invalid when there is none (no tree loaded yet).
     QModelIndex node(int position) const;
     // The tree position of a node, -1 for none.
@@ -38,7 +38,21 @@ private:
         int firstChild = 0;
         int childCount = 0;
     };
-    std::vector<ActionTree::Entry> m_entries;
+    // What the tree shows of an entry: its text is kept as SQLite gives it, in UTF-8, in
+    // one block for all, and made a text only for the rows painted.
+    enum class Kind : quint8 { Analysis, Action, ActionDone };
+    struct Shown
+    {
+        qint64 id = 0;
+        qsizetype textStart = 0; // in m_texts; or, with textSize -1, in m_odd
+        qsizetype textSize = 0;
+        Kind kind = Kind::Action;
+    };
+    std::vector<Shown> m_entries; // in position order
+    QByteArray m_texts;
+    // The texts whose UTF-8 Qt does not read as SQLite gives them, and those stored as no
+    // text, read as the other lists read them.
+    std::vector<QString> m_odd;
     std::vector<Node> m_nodes;   // by tree position, m_nodes[0] the root
     std::vector<int> m_children; // every node's children, each node's in one run
     QIcon m_analysis, m_action, m_actionDone;

@@ -15,7 +15,7 @@
 
 void PcbDlg::LoadTree(int pcbId)
 {
-    m_treeModel->setEntries(ActionTree::loadEntries(pcbId, QSqlDatabase::database(), false));
+    m_treeModel->load(pcbId);
     setTreeRootVisible(true);
     TC_AnalysisAction->expandAll();
 }
