@@ -2,6 +2,7 @@
 
 #include "db/SqliteHandle.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -130,14 +131,22 @@ QString SqliteStatement::text(int column) const
     return utf8Text(m_statement, column);
 }
 
+bool SqliteStatement::readsAsStored(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
+        return false;
+    // U+FFFD and the byte order mark both start with 0xEF, which most texts lack.
+    if (bytes.isEmpty() || !std::memchr(bytes.data(), 0xEF, size_t(bytes.size())))
+        return true;
+    return !bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains("\xEF\xBF\xBD");
+}
+
 void SqliteStatement::appendUtf8(QByteArray& out, int column) const
 {
     if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
         const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
                                    sqlite3_column_bytes(m_statement, column));
-        // What the text would change: bytes that are no UTF-8 (replaced as SQLite replaces
-        // them), a stored U+FFFD (the text is then read as SQLite gives it, see utf8Text).
-        if (bytes.isValidUtf8() && !bytes.contains("\xEF\xBF\xBD")) {
+        if (readsAsStored(bytes)) {
             out += bytes;
             return;
         }

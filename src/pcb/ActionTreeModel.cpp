@@ -40,16 +40,14 @@ void ActionTreeModel::load(qint64 pcbId, const QSqlDatabase& db)
             e.kind = ActionTree::isAnalysis(parentIds.back()) ? Kind::Analysis
                      : done                                   ? Kind::ActionDone
                                                               : Kind::Action;
-            // A text whose UTF-8 Qt reads as SQLite's text of it reads (SqliteStatement::text:
-            // no bytes that are no UTF-8, no U+FFFD, no leading byte order mark, which Qt's
-            // decoder drops) is kept as those bytes.
+            // A text that Qt's decoder reads from its UTF-8 as it is stored is kept as those
+            // bytes.
             sqlite3_stmt* s = q.handle();
             const bool text = sqlite3_column_type(s, 3) == SQLITE_TEXT;
             const QByteArrayView bytes(text ? reinterpret_cast<const char*>(sqlite3_column_text(s, 3))
                                             : nullptr,
                                        text ? sqlite3_column_bytes(s, 3) : 0);
-            if (text && bytes.isValidUtf8() && !bytes.contains("\xEF\xBF\xBD") &&
-                !bytes.startsWith("\xEF\xBB\xBF")) {
+            if (text && SqliteStatement::readsAsStored(bytes)) {
                 e.textStart = m_texts.size();
                 e.textSize = bytes.size();
                 m_texts += bytes;
