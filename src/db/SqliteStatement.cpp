@@ -7,21 +7,15 @@
 
 namespace {
 
-bool startsWithByteOrderMark(sqlite3_stmt* s, int column)
-{
-    return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                          sqlite3_column_bytes(s, column))
-        .startsWith("\xEF\xBB\xBF");
-}
-
 QString utf8Text(sqlite3_stmt* s, int column)
 {
-    QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                                     sqlite3_column_bytes(s, column));
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    const QByteArrayView stored(bytes, sqlite3_column_bytes(s, column));
+    QString text = QString::fromUtf8(stored);
     // Bytes that are no UTF-8 (another program may store any) are replaced as SQLite
     // replaces them, which is not always as Qt does; a leading byte order mark, which
     // Qt's decoder drops, is kept, as in SQLite's text.
-    if (text.contains(QChar::ReplacementCharacter) || startsWithByteOrderMark(s, column))
+    if (text.contains(QChar::ReplacementCharacter) || stored.startsWith("\xEF\xBB\xBF"))
         text = QString(static_cast<const QChar*>(sqlite3_column_text16(s, column)),
                        sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
     return text;

@@ -21,7 +21,8 @@ void ActionTreeModel::load(qint64 pcbId, const QSqlDatabase& db)
     m_entries.clear();
     m_texts.clear();
     m_odd.clear();
-    std::vector<QVariant> parentIds;
+    // Each entry's PARENT_ID as a position, 0 for one that is no number.
+    std::vector<qint64> positions;
     {
         // Read straight from SQLite: Qt's driver would have every text converted to
         // UTF-16 first, which costs more than all the rest of reading a long log. Only
@@ -31,26 +32,40 @@ void ActionTreeModel::load(qint64 pcbId, const QSqlDatabase& db)
                               ActionTree::positionOrder(),
                           db);
         q.bind(1, pcbId);
+        sqlite3_stmt* s = q.handle();
         while (q.next()) {
             Shown e;
-            e.id = q.integer(0);
-            parentIds.push_back(q.value(1));
+            e.id = sqlite3_column_int64(s, 0);
+            // A whole number, as nearly every PARENT_ID is, is its own position; anything
+            // else reads as the other lists read it.
+            bool analysis = false;
+            switch (sqlite3_column_type(s, 1)) {
+            case SQLITE_INTEGER:
+                positions.push_back(sqlite3_column_int64(s, 1));
+                analysis = positions.back() == 0;
+                break;
+            case SQLITE_NULL:
+                positions.push_back(0);
+                break;
+            default: {
+                const QVariant parentId = q.value(1);
+                positions.push_back(ActionTree::positionOf(parentId));
+                analysis = ActionTree::isAnalysis(parentId);
+            }
+            }
             const int finished = q.digit(2);
             const bool done = finished == 1 || (finished < 0 && ActionTree::isFinished(q.value(2)));
-            e.kind = ActionTree::isAnalysis(parentIds.back()) ? Kind::Analysis
-                     : done                                   ? Kind::ActionDone
-                                                              : Kind::Action;
+            e.kind = analysis ? Kind::Analysis : done ? Kind::ActionDone : Kind::Action;
             // A text that Qt's decoder reads from its UTF-8 as it is stored is kept as those
             // bytes.
-            sqlite3_stmt* s = q.handle();
             const bool text = sqlite3_column_type(s, 3) == SQLITE_TEXT;
             const QByteArrayView bytes(text ? reinterpret_cast<const char*>(sqlite3_column_text(s, 3))
                                             : nullptr,
                                        text ? sqlite3_column_bytes(s, 3) : 0);
             if (text && SqliteStatement::readsAsStored(bytes)) {
-                e.textStart = m_texts.size();
+                e.textStart = qsizetype(m_texts.size());
                 e.textSize = bytes.size();
-                m_texts += bytes;
+                m_texts.append(bytes.data(), size_t(bytes.size()));
             } else {
                 e.textStart = qsizetype(m_odd.size());
                 e.textSize = -1;
@@ -63,7 +78,7 @@ void ActionTreeModel::load(qint64 pcbId, const QSqlDatabase& db)
     m_nodes.assign(size_t(count), Node{});
     // The walk reaches every parent before the entries under it (one at a later
     // position too) and keeps children in position order: their rows, in that order.
-    const std::vector<ActionTree::Step> steps = ActionTree::walk(ActionTree::parentIndices(parentIds));
+    const std::vector<ActionTree::Step> steps = ActionTree::walk(ActionTree::parentIndices(positions));
     std::vector<int> above{0};
     for (const ActionTree::Step& step : steps) {
         above.resize(size_t(step.depth) + 1);
@@ -152,9 +167,8 @@ QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
     const Shown& e = m_entries[size_t(p - 1)];
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText::cell(e.textSize < 0
-                                   ? m_odd[size_t(e.textStart)]
-                                   : QString::fromUtf8(m_texts.constData() + e.textStart, e.textSize));
+        return ShownText::cell(e.textSize < 0 ? m_odd[size_t(e.textStart)]
+                                              : QString::fromUtf8(m_texts.data() + e.textStart, e.textSize));
     case Qt::DecorationRole:
         return e.kind == Kind::Analysis ? m_analysis : e.kind == Kind::ActionDone ? m_actionDone : m_action;
     case Qt::UserRole:

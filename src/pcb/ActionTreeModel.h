@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <string>
 #include <vector>
 
 // The board's log as the editor's tree shows it: the root "Analysis & Actions" at tree
@@ -49,7 +50,7 @@ private:
         Kind kind = Kind::Action;
     };
     std::vector<Shown> m_entries; // in position order
-    QByteArray m_texts;
+    std::string m_texts;
     // The texts whose UTF-8 Qt does not read as SQLite gives them, and those stored as no
     // text, read as the other lists read them.
     std::vector<QString> m_odd;

@@ -49,6 +49,38 @@ private:
     QSize m_size;
 };
 
+// A row of the list: the picture's label, and its key in the user role, held as they
+// are. The standard item keeps a list of its roles, filled one role at a time, and is
+// made for every picture of the board however few the list shows.
+class PictureItem : public QTableWidgetItem
+{
+public:
+    PictureItem(const QString& label, QVariant id) : m_label(label), m_id(std::move(id)) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_label;
+        if (role == Qt::UserRole)
+            return m_id;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_label = value;
+        else if (role == Qt::UserRole)
+            m_id = value;
+        // The standard item tells the list of the change.
+        QTableWidgetItem::setData(role, value);
+    }
+
+private:
+    QVariant m_label;
+    QVariant m_id;
+};
+
 } // namespace
 
 PicturesPage::PicturesPage(std::function<QVariant()> boardId, QWidget* parent)
@@ -89,11 +121,8 @@ void PicturesPage::LoadPictures()
     q.bind(1, m_boardId());
     // Rows are added at once rather than one insert each: a board may have hundreds.
     std::vector<QTableWidgetItem*> items;
-    while (q.next()) {
-        auto* item = new QTableWidgetItem(q.text(1));
-        item->setData(Qt::UserRole, q.value(0));
-        items.push_back(item);
-    }
+    while (q.next())
+        items.push_back(new PictureItem(q.text(1), q.value(0)));
     list->setRowCount(int(items.size()));
     // The items go in without a notice each (each would have the list find and repaint
     // its cell); one notice for the whole column follows.
