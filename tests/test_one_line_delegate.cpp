@@ -4,11 +4,11 @@
 // ones too), wrapped
 // or not, plain, chosen or with the focus, with an icon or without.
 #include "images/MyImages.h"
-#include "pcb/OneLineDelegate.h"
 #include "pcb/PcbDlg.h"
 #include "pcb/PicturesPage.h"
 #include "support/BoardFixtures.h"
 #include "support/TestSupport.h"
+#include "ui/OneLineDelegate.h"
 
 #include <QApplication>
 #include <QIcon>

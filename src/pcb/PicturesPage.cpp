@@ -2,12 +2,12 @@
 
 #include "db/Identifiers.h"
 #include "db/SqliteStatement.h"
-#include "pcb/OneLineDelegate.h"
 #include "pcb/Popup.h"
 #include "pcb/PreviewCtrl.h"
 #include "pcb/core/PictureCodec.h"
 #include "ui/IntField.h"
 #include "ui/Layout.h"
+#include "ui/OneLineDelegate.h"
 #include "ui/Prompt.h"
 #include "ui/RunModal.h"
 #include "ui/TextField.h"

@@ -1,4 +1,4 @@
-#include "pcb/OneLineDelegate.h"
+#include "ui/OneLineDelegate.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
