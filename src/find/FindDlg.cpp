@@ -2,83 +2,26 @@
 #include "db/DataFolder.h"
 #include "find/FindModel.h"
 #include "find/FindRebuild.h"
+#include "find/MatchDelegate.h"
 #include "find/core/FindIndex.h"
 #include "find/core/FindQuery.h"
 #include "pcb/PcbsDlg.h"
 #include "ui/ColumnWeights.h"
 #include "ui/Layout.h"
+#include "ui/OneLineDelegate.h"
 #include "ui/ScanCatcher.h"
 #include "ui/TextField.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <cmath>
 
 using namespace Layout;
-
-namespace {
-
-// Draws the text column with the words found in bold.
-class MatchDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString marked = index.data(FindModel::MarkedTextRole).toString();
-        opt.text.clear();
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        const QRect area =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -2, 0);
-        painter->save();
-        painter->setClipRect(area);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                             : QPalette::Text));
-        QFont bold = opt.font;
-        bold.setBold(true);
-        int x = area.left();
-        bool inMatch = false;
-        QString piece;
-        // The last piece is drawn without its width: nothing goes after it.
-        const auto flush = [&](bool last) {
-            if (piece.isEmpty())
-                return;
-            painter->setFont(inMatch ? bold : opt.font);
-            painter->drawText(QRect(x, area.top(), area.right() - x + 1, area.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
-            if (!last)
-                x += QFontMetrics(painter->font()).horizontalAdvance(piece);
-            piece.clear();
-        };
-        for (QChar c : marked) {
-            if (c == FindIndex::kMatchStart || c == FindIndex::kMatchEnd) {
-                flush(false);
-                inMatch = c == FindIndex::kMatchStart;
-            } else {
-                piece += c;
-            }
-            if (x > area.right())
-                break;
-        }
-        flush(true);
-        painter->restore();
-    }
-};
-
-} // namespace
 
 void WithFindLayout::setupFindLayout(QWidget* w)
 {
@@ -114,6 +57,8 @@ FindDlg::FindDlg(QWidget* parent) : QDialog(parent)
 
     m_model = new FindModel(this);
     TAB_Results->setModel(m_model);
+    // One-line texts in rows chosen whole: each laid out once to be painted.
+    TAB_Results->setItemDelegate(new OneLineDelegate(TAB_Results, OneLineDelegate::Width::Text));
     TAB_Results->setItemDelegateForColumn(FindModel::TextColumn, new MatchDelegate(TAB_Results));
     TAB_Results->setSelectionBehavior(QAbstractItemView::SelectRows);
     TAB_Results->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -94,6 +94,8 @@ void OneLineDelegate::useFont(const QFont& font) const
 
 QSize OneLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (m_width == Width::Text)
+        return QStyledItemDelegate::sizeHint(option, index);
     // Asked of every row the tree lays out: decided from the few roles that matter
     // rather than from the whole option the standard delegate fills in for a row.
     const QVariant text = index.data(Qt::DisplayRole);
