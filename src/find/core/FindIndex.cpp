@@ -5,6 +5,7 @@
 #include "db/SessionGuard.h"
 #include "db/SqlStatus.h"
 #include "db/SqliteHandle.h"
+#include "db/SqliteStatement.h"
 #include "db/Transaction.h"
 #include "db/WorkerConnection.h"
 #include "find/core/FindDocuments.h"
@@ -562,19 +563,17 @@ std::vector<qint64> search(const QStringList& words, QString* error, std::vector
         return ids;
     const SessionGuard::Elsewhere elsewhere;
     // A damaged index fails here (or half-way through its rows): made anew once.
+    // Straight on SQLite: a common word's row keys are most of the search, and Qt's
+    // driver would copy each into a row of values of its own first.
     const auto match = [&ids, &expression](QString& why) {
         ids.clear();
-        QSqlQuery q(indexDb());
-        q.setForwardOnly(true);
-        q.prepare("select rowid from main.board_text where board_text match ?");
-        q.addBindValue(expression);
-        bool ok = q.exec();
-        while (ok && q.next())
-            ids.push_back(q.value(0).toLongLong());
-        ok = ok && !q.lastError().isValid();
-        if (!ok)
-            why = sqlErrorText(q.lastError());
-        return ok;
+        SqliteStatement q("select rowid from main.board_text where board_text match ?", indexDb());
+        q.bind(1, expression);
+        while (q.next())
+            ids.push_back(q.integer(0));
+        if (q.failed())
+            why = q.error();
+        return !q.failed();
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString why;
