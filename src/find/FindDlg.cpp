@@ -146,8 +146,9 @@ void FindDlg::Search(const QString& words)
     }
     QString error;
     std::vector<FindIndex::Found> first;
-    std::vector<qint64> ids = FindIndex::search(typed, &error, &first, FindModel::kFirstRows);
-    m_model->setResults(std::move(ids), typed, first);
+    std::vector<qint64> ids =
+        FindIndex::search(typed, &error, &first, FindModel::kFirstRows, std::move(m_spareKeys));
+    m_spareKeys = m_model->setResults(std::move(ids), typed, first);
     const int row = m_model->rowOfKey(before);
     if (row >= 0)
         TAB_Results->setCurrentIndex(m_model->index(row, 0));

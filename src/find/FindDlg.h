@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <vector>
 
 class FindModel;
 class QLabel;
@@ -57,4 +58,7 @@ private:
     void showCount(const QString& error);
 
     FindModel* m_model;
+    // The storage of the boards listed before the last search, for the next one: a
+    // word typed letter by letter finds about as many boards at each letter.
+    std::vector<qint64> m_spareKeys;
 };

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -21,11 +22,11 @@ QString plain(QString text)
 
 } // namespace
 
-void FindModel::setResults(std::vector<qint64> ids, const QStringList& words,
-                           const std::vector<FindIndex::Found>& first)
+std::vector<qint64> FindModel::setResults(std::vector<qint64> ids, const QStringList& words,
+                                          const std::vector<FindIndex::Found>& first)
 {
     beginResetModel();
-    m_ids = std::move(ids);
+    std::vector<qint64> before = std::exchange(m_ids, std::move(ids));
     m_words = words;
     m_rows.clear();
     // Colours are read where the board list reads them, so a row looks as it does there.
@@ -40,6 +41,7 @@ void FindModel::setResults(std::vector<qint64> ids, const QStringList& words,
         if (first[i].board.id == m_ids[i])
             m_rows.insert(i, makeRow(&first[i]));
     endResetModel();
+    return before;
 }
 
 qint64 FindModel::keyAt(int row) const

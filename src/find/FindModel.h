@@ -22,8 +22,9 @@ public:
 
     // Rows are read from the index in blocks of this many; the search brings the first one.
     static constexpr int kFirstRows = 24;
-    void setResults(std::vector<qint64> ids, const QStringList& words,
-                    const std::vector<FindIndex::Found>& first = {});
+    // Returns the boards it listed until then, for their storage.
+    std::vector<qint64> setResults(std::vector<qint64> ids, const QStringList& words,
+                                   const std::vector<FindIndex::Found>& first = {});
     qint64 keyAt(int row) const;
     int rowOfKey(qint64 key) const;
 

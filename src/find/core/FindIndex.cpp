@@ -555,9 +555,11 @@ QSqlDatabase database()
     return indexDb();
 }
 
-std::vector<qint64> search(const QStringList& words, QString* error, std::vector<Found>* first, int count)
+std::vector<qint64> search(const QStringList& words, QString* error, std::vector<Found>* first, int count,
+                           std::vector<qint64> room)
 {
-    std::vector<qint64> ids;
+    std::vector<qint64> ids = std::move(room);
+    ids.clear();
     const QString expression = FindQuery::expression(words);
     if (expression.isEmpty() || !sync(error) || state().due)
         return ids;

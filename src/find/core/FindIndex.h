@@ -112,9 +112,11 @@ std::vector<Found> found(const std::vector<qint64>& ids, const QStringList& word
 
 // The boards whose texts hold every one of the words (FindQuery::words), each as
 // the start of a word, in board ID order. The index is brought in step first. With
-// `first`, the first `count` boards' list fields and places are put into it.
+// `first`, the first `count` boards' list fields and places are put into it. The
+// boards are put into the storage of `room` (what it holds is dropped), so that a
+// word typed letter by letter is not given new storage for each letter.
 std::vector<qint64> search(const QStringList& words, QString* error = nullptr,
-                           std::vector<Found>* first = nullptr, int count = 0);
+                           std::vector<Found>* first = nullptr, int count = 0, std::vector<qint64> room = {});
 
 // Forces a complete rebuild from VESK.db.
 bool rebuild(QString* error = nullptr);
