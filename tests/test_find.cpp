@@ -159,6 +159,13 @@ private slots:
         QCOMPARE(found("resta"), QStringList{});
         QCOMPARE(found(""), QStringList{});
         QCOMPARE(found("   "), QStringList{});
+        // Put into the storage of an earlier search's boards, only this one's are given.
+        const std::vector<qint64> galaga = FindIndex::search({"galaga"});
+        QCOMPARE(galaga.size(), size_t(1));
+        for (const auto& [typed, boards] : {std::pair{"galaga", galaga}, {"terra galaga", {}}, {"", {}}})
+            QVERIFY2(FindIndex::search(FindQuery::words(typed), nullptr, nullptr, 0,
+                                       {m_terra, galaga[0], 99}) == boards,
+                     typed);
     }
 
     void caseAndAccentsDoNotMatter()
