@@ -57,6 +57,12 @@ QStringList games()
                    "GAME.MAKER_ID order by GAME_NAME, MAKER_NAME");
 }
 
+// A text of these UTF-16 code units, valid or not.
+QString units(std::initializer_list<char16_t> codeUnits)
+{
+    return QString(reinterpret_cast<const QChar*>(codeUnits.begin()), qsizetype(codeUnits.size()));
+}
+
 qint64 peakKiB()
 {
     QFile f("/proc/self/status");
@@ -302,6 +308,56 @@ private slots:
         QVERIFY(!QFile::exists(f.cataloguePath + ".new"));
         // VESK.db itself keeps its eleven tables.
         QCOMPARE(sqlValue("select count(*) from sqlite_master where name in ('MACHINE', 'ROM')").toInt(), 0);
+    }
+
+    // Every text reaches the catalogue as SQLite stores a text given to it as UTF-16, as
+    // every other text of the program is stored, byte for byte: one that is no valid
+    // UTF-16 (half of a surrogate pair alone) as well. An empty text is NULL where the
+    // column may be NULL, an empty text where it may not.
+    void textsAreStoredAsSqliteStoresThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QString("Pac-Man (Midway)");
+        QTest::newRow("accents and signs")
+            << QString::fromUtf8("Se\u00f1or D\u00e9fi \u00b7 \u201c\u03a9\u201d \u00bd");
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("Game \U0001F3AE \U0001D11E");
+        QTest::newRow("a lone first half inside") << units({u'A', 0xD800, u'B', u'C'});
+        QTest::newRow("a lone first half at the end") << units({u'A', u'B', 0xD83D});
+        QTest::newRow("a lone second half") << units({0xDC00, u'A', u'B'});
+        QTest::newRow("halves the wrong way round") << units({u'x', 0xDE00, 0xD83D, u'y'});
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("null") << QString();
+    }
+    void textsAreStoredAsSqliteStoresThem()
+    {
+        QFETCH(QString, text);
+        Fixture f;
+        Catalogue::Writer writer(f.cataloguePath, text);
+        QString error;
+        QVERIFY2(writer.begin(&error), qPrintable(error));
+        Catalogue::Machine m;
+        m.name = m.description = m.maker = m.year = m.cloneOf = text;
+        m.roms.push_back(Catalogue::Rom{text, 16, text, text, text});
+        QVERIFY2(writer.add(m, &error), qPrintable(error));
+        QVERIFY2(writer.finish(&error) && writer.install(&error), qPrintable(error));
+
+        // What SQLite stores of the text given as UTF-16 (Qt's driver gives it so).
+        const QString stored =
+            text.isEmpty() ? QString("text:") : sqlValue("select 'text:' || hex(?)", {text}).toString();
+        const QString orNull = text.isEmpty() ? QString("null:") : stored;
+        auto shown = [](const QStringList& columns) {
+            QStringList out;
+            for (const QString& c : columns)
+                out << "typeof(" + c + ") || ':' || hex(" + c + ")";
+            return "select " + out.join(", ");
+        };
+        const QStringList machineColumns{"SOURCE", "NAME", "DESCRIPTION", "MAKER", "YEAR", "CLONEOF"};
+        const QStringList machine{stored, stored, stored, orNull, orNull, orNull};
+        QCOMPARE(rowsOf(f.cataloguePath, shown(machineColumns) + " from MACHINE"),
+                 QStringList{machine.join('|')});
+        const QStringList romColumns{"NAME", "CRC32", "SHA1", "STATUS"};
+        const QStringList rom{stored, orNull, orNull, stored};
+        QCOMPARE(rowsOf(f.cataloguePath, shown(romColumns) + " from ROM"), QStringList{rom.join('|')});
     }
 
     void badFilesAreRefusedAndNothingIsStored_data()

@@ -247,6 +247,14 @@ private slots:
         QVERIFY(!writer.add(m, &error));
         QCOMPARE(error,
                  "The ROM catalogue " + f.cataloguePath + ".new couldn't be written: string or blob too big");
+        // Each text within the limit, the row past it: refused as the row is written.
+        Catalogue::Machine wide;
+        wide.name = QString(600, u'n');
+        wide.description = QString(600, u'd');
+        error.clear();
+        QVERIFY(!writer.add(wide, &error));
+        QCOMPARE(error,
+                 "The ROM catalogue " + f.cataloguePath + ".new couldn't be written: string or blob too big");
     }
 
     // Whatever got into the collection before, a list shows the start of a text of

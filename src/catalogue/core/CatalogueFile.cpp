@@ -10,8 +10,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QVariant>
 #include <atomic>
+#include <limits>
 
 #include <cstdio>
 #include <sqlite3.h>
@@ -47,26 +49,40 @@ const char* const kLookupIndexes[] = {
 
 } // namespace
 
-int bindText16(sqlite3_stmt* statement, int index, const QString& text);
-
 namespace {
 
-// SQLite's answer; a text SQLite refuses (SQLITE_TOOBIG) must stop the row, never
-// leave the value unbound.
-int bindText(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty)
+// Given as UTF-16 (never empty here), SQLite converts the text itself.
+int bindText16(sqlite3_stmt* statement, int index, const QString& text)
 {
-    if (text.isEmpty() && nullWhenEmpty)
-        return sqlite3_bind_null(s, i);
-    return bindText16(s, i, text);
+    return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                               SQLITE_TRANSIENT);
+}
+
+// An empty text as NULL where the column takes one.
+int bindField(sqlite3_stmt* s, int i, const QString& text, bool nullWhenEmpty, QByteArray& buffer)
+{
+    return text.isEmpty() && nullWhenEmpty ? sqlite3_bind_null(s, i) : bindText(s, i, text, buffer);
 }
 
 } // namespace
 
-int bindText16(sqlite3_stmt* statement, int index, const QString& text)
+// SQLite converted a text given as UTF-16 in a slow loop of its own, into memory of its
+// own: that was most of the writing thread's work. Qt's conversion is many times faster.
+// A text that is no valid UTF-16 (half of a surrogate pair alone) still goes to SQLite
+// as UTF-16, so that it is stored as SQLite stores it, as every other text of the
+// program is.
+int bindText(sqlite3_stmt* statement, int index, const QString& text, QByteArray& buffer)
 {
-    return sqlite3_bind_text16(statement, index,
-                               text.isNull() ? reinterpret_cast<const void*>(u"") : text.utf16(),
-                               int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    if (text.isEmpty())
+        return sqlite3_bind_text(statement, index, "", 0, SQLITE_STATIC);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    buffer.resize(utf8.requiredSpace(text.size()));
+    const qsizetype bytes = utf8.appendToBuffer(buffer.data(), text) - buffer.constData();
+    if (utf8.hasError())
+        return bindText16(statement, index, text);
+    if (bytes > std::numeric_limits<int>::max())
+        return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, buffer.constData(), int(bytes), SQLITE_STATIC);
 }
 
 void applyLengthLimit(sqlite3* db)
@@ -239,10 +255,14 @@ bool Writer::add(const Machine& m, QString* error, qint64 ordinal)
             }
         return true;
     };
-    if (!bound(m_machine,
-               {bindText(m_machine, 1, m_source, false), bindText(m_machine, 2, m.name, false),
-                bindText(m_machine, 3, m.description, false), bindText(m_machine, 4, m.maker, true),
-                bindText(m_machine, 5, m.year, true), bindText(m_machine, 6, m.cloneOf, true)}))
+    // Every text of a row has a buffer of its own until the row is stepped.
+    QByteArray* text = m_texts.data();
+    if (!bound(m_machine, {bindField(m_machine, 1, m_source, false, text[0]),
+                           bindField(m_machine, 2, m.name, false, text[1]),
+                           bindField(m_machine, 3, m.description, false, text[2]),
+                           bindField(m_machine, 4, m.maker, true, text[3]),
+                           bindField(m_machine, 5, m.year, true, text[4]),
+                           bindField(m_machine, 6, m.cloneOf, true, text[5])}))
         return false;
     const int done = sqlite3_step(m_machine);
     sqlite3_reset(m_machine);
@@ -261,10 +281,11 @@ bool Writer::add(const Machine& m, QString* error, qint64 ordinal)
             return failed();
     }
     for (const Rom& r : m.roms) {
-        if (!bound(m_rom, {sqlite3_bind_int64(m_rom, 1, id), bindText(m_rom, 2, r.name, false),
-                           r.size >= 0 ? sqlite3_bind_int64(m_rom, 3, r.size) : sqlite3_bind_null(m_rom, 3),
-                           bindText(m_rom, 4, r.crc32, true), bindText(m_rom, 5, r.sha1, true),
-                           bindText(m_rom, 6, r.status, false)}))
+        if (!bound(m_rom,
+                   {sqlite3_bind_int64(m_rom, 1, id), bindField(m_rom, 2, r.name, false, text[0]),
+                    r.size >= 0 ? sqlite3_bind_int64(m_rom, 3, r.size) : sqlite3_bind_null(m_rom, 3),
+                    bindField(m_rom, 4, r.crc32, true, text[1]), bindField(m_rom, 5, r.sha1, true, text[2]),
+                    bindField(m_rom, 6, r.status, false, text[3])}))
             return false;
         const int step = sqlite3_step(m_rom);
         sqlite3_reset(m_rom);

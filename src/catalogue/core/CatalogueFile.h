@@ -3,8 +3,10 @@
 #include "catalogue/core/CatalogueReader.h"
 #include "db/DataFolder.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -32,8 +34,9 @@ QString sourceName(const QString& path);
 
 // Binds a text to a statement of the import's (a null text as an empty one) and
 // gives SQLite's answer, which the caller checks: SQLite refuses a text past its
-// length limit.
-int bindText16(sqlite3_stmt* statement, int index, const QString& text);
+// length limit. The text goes in as UTF-8 converted into `buffer`, which SQLite reads
+// in place: it must stay as it is until the statement has been stepped.
+int bindText(sqlite3_stmt* statement, int index, const QString& text, QByteArray& buffer);
 // Applies limits().sqliteLength to a connection of the import's.
 void applyLengthLimit(sqlite3* db);
 
@@ -100,6 +103,8 @@ private:
     sqlite3_stmt* m_machine = nullptr;
     sqlite3_stmt* m_rom = nullptr;
     sqlite3_stmt* m_stage = nullptr;
+    // The UTF-8 texts of the row being written (see add()).
+    std::array<QByteArray, 6> m_texts;
     Mode m_mode;
     bool m_open = false;
     bool m_parked = false;

@@ -56,7 +56,7 @@ public:
     // The new row's key, or 0 when the insert failed.
     qint64 insertMaker(const QString& name)
     {
-        if (!bound(m_maker, {bindText16(m_maker, 1, name)}))
+        if (!bound(m_maker, {bindText(m_maker, 1, name, m_text)}))
             return 0;
         return step(m_maker);
     }
@@ -64,7 +64,7 @@ public:
     {
         if (!bound(m_game,
                    {makerId > 0 ? sqlite3_bind_int64(m_game, 1, makerId) : sqlite3_bind_null(m_game, 1),
-                    bindText16(m_game, 2, name)}))
+                    bindText(m_game, 2, name, m_text)}))
             return 0;
         return step(m_game);
     }
@@ -100,6 +100,8 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_maker = nullptr;
     sqlite3_stmt* m_game = nullptr;
+    // The UTF-8 of the text being written.
+    QByteArray m_text;
     bool m_begun = false;
     int m_bindFailure = SQLITE_OK;
 };
