@@ -405,6 +405,13 @@ bool Writer::keepStaged(bool coinOnly, bool leaveOutClones, QString* error)
         !exec("delete from MACHINE where ID in (select ID from STAGE)", error) ||
         !exec("drop table STAGE", error))
         return false;
+    // SQLite sorts an index's rows in runs as large as the page cache, each one in
+    // memory, then merges them: runs of 1 MiB stay in the processor's cache where runs
+    // of 16 MiB don't, and worker threads sort them side by side. The two indexes took
+    // two thirds of the import's time. Only finish() follows on this connection, which
+    // then closes.
+    if (!exec("PRAGMA cache_size=-1024", error) || !exec("PRAGMA threads=4", error))
+        return false;
     for (const char* statement : kLookupIndexes)
         if (!exec(statement, error))
             return false;
