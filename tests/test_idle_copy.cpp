@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,50 @@ bool holdCopy(const QString& dataDir)
     const bool complete = IdleCopy::run(job, [] { return true; });
     IdleCopy::ended(complete);
     return complete && IdleCopy::held();
+}
+
+// A held copy that a quiet moment after the write of `tag` brought up to date, as
+// the idle moments leave it: the exit's plan is made.
+bool holdCopyBroughtUpToDate(const QString& dataDir, const QString& tag)
+{
+    if (!holdCopy(dataDir) || !sqlExec("update PCB set TAG = ? where ID = 60", {tag}))
+        return false;
+    IdleCopy::RefreshJob job;
+    if (!IdleCopy::beginRefresh(dataDir, &job))
+        return false;
+    const IdleCopy::Refreshed outcome = IdleCopy::refresh(job);
+    IdleCopy::refreshEnded(outcome);
+    return outcome == IdleCopy::Refreshed::UpToDate && !IdleCopy::refreshDue();
+}
+
+// The file itself, whatever its name.
+qulonglong inodeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+}
+
+QByteArray storedStamp(const QString& dataDir)
+{
+    QFile f(DataFolder::copiedStamp(dataDir));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList setAsideIn(const QString& dir)
+{
+    QStringList paths;
+    for (const QString& name : QDir(dir).entryList({".VESK-expired-*"}, QDir::Files | QDir::Hidden))
+        paths << dir + "/" + name;
+    return paths;
+}
+
+QStringList setAsideNames(const QString& dir, const QStringList& copies)
+{
+    QStringList paths;
+    for (const QString& path : copies)
+        paths << dir + "/.VESK-expired-" + QFileInfo(path).fileName();
+    paths.sort();
+    return paths;
 }
 
 } // namespace
@@ -415,6 +460,122 @@ private slots:
         QCOMPARE(listed(dir).size(), AutoBackup::kKept);
         QCOMPARE(listed(dir).first(), r.path);
         QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+    }
+
+    // Once the held copy holds every row written, the quiet moment plans the exit: its
+    // name, its stamp (stored at once) and the copies it sets aside. The exit then only
+    // gives the very file its name; a row written after the plan is brought in as before.
+    void anExitAfterAQuietMomentOnlyNamesTheCopy_data()
+    {
+        QTest::addColumn<bool>("writtenSince");
+        QTest::newRow("nothing written since") << false;
+        QTest::newRow("a board written since") << true;
+    }
+    void anExitAfterAQuietMomentOnlyNamesTheCopy()
+    {
+        QFETCH(bool, writtenSince);
+        const QString dataDir = m_db->dataDir();
+        const QString dir = AutoBackup::directory(dataDir);
+        const QStringList old = oldCopies(dir, 7);
+        QVERIFY(holdCopyBroughtUpToDate(dataDir, "PLANNED"));
+        // The stamp stored ahead names a copy that is not there yet: a session that
+        // dies now leaves a change to copy, with the note or without it.
+        const QByteArray planned = storedStamp(dataDir);
+        QVERIFY(planned.contains("\ncopy VESK-"));
+        QVERIFY(AutoBackup::changedSinceLastCopy(dataDir));
+        QVERIFY(QFile::remove(DataFolder::changedNote(dataDir)));
+        QVERIFY(AutoBackup::changedSinceLastCopy(dataDir));
+        AutoBackup::markChanged(dataDir);
+        if (writtenSince)
+            QVERIFY(sqlExec("update PCB set TAG = 'AFTER' where ID = 61"));
+        const qulonglong heldInode = inodeOf(IdleCopy::heldPath(dataDir));
+        QVERIFY(heldInode != 0);
+
+        std::atomic<int> steps{0};
+        Backup::setStepHook([&steps](qint64) { ++steps; });
+        QList<IdleCopy::ExitStep> exitSteps;
+        IdleCopy::setExitHook([&exitSteps](IdleCopy::ExitStep at) { exitSteps << at; });
+        const AutoBackup::Result r = AutoBackup::copyAtExit(dataDir);
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(int(steps), 0);
+        using Step = IdleCopy::ExitStep;
+        QCOMPARE(exitSteps, writtenSince ? QList<Step>({Step::BroughtUpToDate, Step::Installed})
+                                         : QList<Step>({Step::Installed, Step::SetAside}));
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+        QVERIFY(everyRow(r.path).join('\n').contains(QByteArray(writtenSince ? "AFTER" : "PLANNED").toHex()));
+        QVERIFY(Backup::inspect(r.path).complete());
+        if (!writtenSince) {
+            QCOMPARE(inodeOf(r.path), heldInode);
+            QVERIFY(planned.endsWith(QFileInfo(r.path).fileName().toLatin1()));
+            QCOMPARE(storedStamp(dataDir), planned);
+        }
+        QCOMPARE(listed(dir), QStringList{r.path} + old.mid(0, 4));
+        QCOMPARE(setAsideIn(dir), setAsideNames(dir, old.mid(4)));
+        QVERIFY(!QFileInfo::exists(IdleCopy::heldPath(dataDir)));
+        QVERIFY(!AutoBackup::changedSinceLastCopy(dataDir));
+        // The stamp stored again after compaction goes on naming the copy, whose name
+        // a power cut may still take back.
+        AutoBackup::rewritten(dataDir);
+        QVERIFY(!AutoBackup::changedSinceLastCopy(dataDir));
+        QVERIFY(QFile::rename(r.path, r.path + ".lost"));
+        QVERIFY(AutoBackup::changedSinceLastCopy(dataDir));
+    }
+
+    // The planned exit killed after each of its steps: the copies are as they were
+    // with the new one beside them, or rotated; the collection reads as changed until
+    // the last step, and the next exit finishes. Unkilled, it reads as copied.
+    void aKillBetweenThePlannedExitsStepsLeavesAConsistentSet_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("listedAfter");
+        QTest::addColumn<bool>("oldSetAside");
+        QTest::newRow("copy named") << int(IdleCopy::ExitStep::Installed) << 8 << false;
+        QTest::newRow("older set aside") << int(IdleCopy::ExitStep::SetAside) << 5 << true;
+        QTest::newRow("not killed") << -1 << 5 << true;
+    }
+    void aKillBetweenThePlannedExitsStepsLeavesAConsistentSet()
+    {
+        QFETCH(int, step);
+        QFETCH(int, listedAfter);
+        QFETCH(bool, oldSetAside);
+        const QString dataDir = m_db->dataDir();
+        const QString dir = AutoBackup::directory(dataDir);
+        const QStringList old = oldCopies(dir, 7);
+        QVERIFY(holdCopyBroughtUpToDate(dataDir, "KILLED"));
+        const pid_t child = fork();
+        if (child == 0) {
+            IdleCopy::setExitHook([step](IdleCopy::ExitStep at) {
+                if (int(at) == step)
+                    _exit(9);
+            });
+            _exit(AutoBackup::copyAtExit(dataDir).outcome == AutoBackup::Outcome::Written ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), step < 0 ? 0 : 9);
+
+        const QStringList after = listed(dir);
+        QCOMPARE(after.size(), listedAfter);
+        QCOMPARE(after.mid(1), old.mid(0, listedAfter - 1));
+        QVERIFY(Backup::inspect(after[0]).complete());
+        QCOMPARE(everyRow(after[0]), everyRow(m_db->databasePath()));
+        QCOMPARE(setAsideIn(dir), oldSetAside ? setAsideNames(dir, old.mid(4)) : QStringList());
+        QCOMPARE(AutoBackup::changedSinceLastCopy(dataDir), step >= 0);
+        // The copies set aside go at the next quiet moment, once five are listed.
+        QCOMPARE(AutoBackup::settleExpired(dir).size(), oldSetAside ? 3 : 0);
+
+        const AutoBackup::Result r = AutoBackup::copyAtExit(dataDir);
+        if (step < 0) {
+            QCOMPARE(r.outcome, AutoBackup::Outcome::Unchanged);
+            return;
+        }
+        QCOMPARE(r.outcome, AutoBackup::Outcome::Written);
+        QCOMPARE(listed(dir).size(), AutoBackup::kKept);
+        QCOMPARE(listed(dir).first(), r.path);
+        QCOMPARE(everyRow(r.path), everyRow(m_db->databasePath()));
+        QVERIFY(!AutoBackup::changedSinceLastCopy(dataDir));
     }
 
     // The stamp of the last copy is not flushed to the disk: what a power cut may

@@ -112,6 +112,11 @@ qint64 freeBytes(const QString& dir)
     return qint64(disk.f_bavail) * qint64(disk.f_frsize);
 }
 
+QString stampNaming(const QString& stamp, const QString& copy)
+{
+    return stamp + kCopyLine + QFileInfo(copy).fileName();
+}
+
 } // namespace
 
 namespace AutoBackup {
@@ -127,6 +132,14 @@ QString fileName(const QDateTime& taken, int sequence)
     if (sequence > 1)
         name += "-" + QString::number(sequence);
     return name + ".db";
+}
+
+QString freeCopyName(const QString& dir, const QDateTime& taken)
+{
+    int sequence = 1;
+    while (QFileInfo::exists(dir + "/" + fileName(taken, sequence)))
+        ++sequence;
+    return dir + "/" + fileName(taken, sequence);
 }
 
 QList<Copy> copies(const QString& dir)
@@ -162,17 +175,25 @@ QStringList rotate(const QString& dir, const QString& spared)
     return removed;
 }
 
-QStringList setAsideExpired(const QString& dir)
+QStringList setAside(const QStringList& paths)
 {
     QStringList setAside;
-    const QList<Copy> all = copies(dir);
-    for (qsizetype i = kKept; i < all.size(); ++i) {
-        const QFileInfo copy(all[i].path);
+    for (const QString& path : paths) {
+        const QFileInfo copy(path);
         const QString aside = copy.absolutePath() + "/" + kExpiredPrefix + copy.fileName();
         if (QFile::rename(copy.absoluteFilePath(), aside))
             setAside << aside;
     }
     return setAside;
+}
+
+QStringList setAsideExpired(const QString& dir)
+{
+    QStringList expired;
+    const QList<Copy> all = copies(dir);
+    for (qsizetype i = kKept; i < all.size(); ++i)
+        expired << all[i].path;
+    return setAside(expired);
 }
 
 QStringList settleExpired(const QString& dir)
@@ -226,11 +247,7 @@ Result takeCopy(const QString& dataDir, const Backup::CopyOptions& options, cons
         return result;
     }
     removeStaleParts(dir);
-    const QDateTime now = QDateTime::currentDateTime();
-    int sequence = 1;
-    while (QFileInfo::exists(dir + "/" + fileName(now, sequence)))
-        ++sequence;
-    result.path = dir + "/" + fileName(now, sequence);
+    result.path = freeCopyName(dir, QDateTime::currentDateTime());
 
     // The note goes before the snapshot is taken: a change committed while the
     // copy runs notes itself again and is copied next time.
@@ -283,8 +300,33 @@ Result copyAtExit(const QString& dataDir)
 void copied(const QString& dataDir, const QString& stamp, const QString& copy)
 {
     QFile::remove(notePath(dataDir));
-    storeStamp(dataDir, stamp + kCopyLine + QFileInfo(copy).fileName());
+    storeStamp(dataDir, stampNaming(stamp, copy));
     setAsideExpired(directory(dataDir));
+}
+
+ExitPlan planExit(const QString& dataDir, const QString& stamp)
+{
+    ExitPlan plan;
+    const QString dir = directory(dataDir);
+    plan.target = freeCopyName(dir, QDateTime::currentDateTime());
+    plan.stamp = stamp;
+    // With the new copy, the newest kKept - 1 of these stay.
+    const QList<Copy> all = copies(dir);
+    for (qsizetype i = kKept - 1; i < all.size(); ++i)
+        plan.expired << all[i].path;
+    storeStamp(dataDir, stampNaming(stamp, plan.target));
+    return plan;
+}
+
+bool planHolds(const QString& dataDir, const ExitPlan& plan, const QString& stamp)
+{
+    return plan.isValid() && stamp == plan.stamp &&
+           storedStamp(dataDir) == stampNaming(plan.stamp, plan.target) && !QFileInfo::exists(plan.target);
+}
+
+void plannedCopyNamed(const QString& dataDir)
+{
+    QFile::remove(notePath(dataDir));
 }
 
 void followSession()
@@ -344,8 +386,12 @@ void markChanged(const QString& dataDir)
 
 void rewritten(const QString& dataDir)
 {
-    if (!QFileInfo::exists(notePath(dataDir)))
-        storeStamp(dataDir, stampNow(dataDir));
+    if (QFileInfo::exists(notePath(dataDir)))
+        return;
+    // The copy named holds the collection still; its name is as unsure as before.
+    const QString stored = storedStamp(dataDir);
+    const qsizetype line = stored.indexOf(kCopyLine);
+    storeStamp(dataDir, stampNow(dataDir) + (line >= 0 ? stored.mid(line) : QString()));
 }
 
 } // namespace AutoBackup

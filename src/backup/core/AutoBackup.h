@@ -20,6 +20,8 @@ QString directory(const QString& dataDir);
 // "VESK-2026-12-20-23-28-49.db", and "-2", "-3" ... after it for further copies
 // in the same second.
 QString fileName(const QDateTime& taken, int sequence = 1);
+// The path in `dir` of a new copy taken at `taken`: the first sequence no file has.
+QString freeCopyName(const QString& dir, const QDateTime& taken);
 
 struct Copy
 {
@@ -38,6 +40,9 @@ QStringList rotate(const QString& dir, const QString& spared = {});
 // are only renamed out of the list (".VESK-expired-<name>", never listed nor
 // restored); removeExpired() takes them off the disk while VESK is idle.
 QStringList setAsideExpired(const QString& dir);
+// The copies given, renamed out of the list; those not found (another VESK set them
+// aside, or removed them) are left out of what it returns.
+QStringList setAside(const QStringList& paths);
 // The copies set aside in `dir` that may go. Should fewer than kKept copies be left
 // (a power cut took back the new copy's name but not the renames that set the
 // older ones aside), the newest of them are given their names back first.
@@ -84,7 +89,28 @@ void markChanged(const QString& dataDir);
 // collection then reads as changed since.
 void copied(const QString& dataDir, const QString& stamp, const QString& copy);
 // VESK itself rewrote the file without changing the collection (compaction at
-// exit): the last copy still holds all of it.
+// exit): the last copy still holds all of it, and the stamp goes on naming it.
 void rewritten(const QString& dataDir);
+
+// What an exit that names a copy held for the session will do, worked out while VESK
+// is idle so that the exit itself only renames: the name the copy takes (the moment
+// the collection was as it holds it), the stamp of the collection's files, and the
+// copies it sets aside then. The stamp is stored at once, naming that copy: until a
+// copy has the name it reads as a change, so a session that dies before its exit
+// leaves nothing that says the collection was copied.
+struct ExitPlan
+{
+    QString target;
+    QString stamp;
+    QStringList expired;
+    bool isValid() const { return !target.isEmpty(); }
+};
+ExitPlan planExit(const QString& dataDir, const QString& stamp);
+// At exit: the files are as planned (`stamp` as they are now), the stamp stored is the
+// plan's and no copy took the name meanwhile.
+bool planHolds(const QString& dataDir, const ExitPlan& plan, const QString& stamp);
+// The copy has the plan's name and the plan's copies are set aside (setAside): the
+// note goes, last, so that until then the collection reads as changed.
+void plannedCopyNamed(const QString& dataDir);
 
 } // namespace AutoBackup

@@ -43,6 +43,8 @@ struct State
     // Every row written counts here, also on the window's thread while a refresh
     // reads: a refresh whose snapshot may hold rows it was not given sees it.
     std::atomic<quint64> written{0};
+    // Made whenever the copy holds every row written: the exit then only renames.
+    AutoBackup::ExitPlan plan;
 };
 
 std::function<void(IdleCopy::ExitStep)> g_exitHook;
@@ -107,6 +109,23 @@ void forget()
     s.applying.clear();
     s.refreshing = false;
     s.count = 0;
+    s.plan = {};
+}
+
+// The held copy holds the collection as its files are now (synced, no row written
+// since): what its exit will do is worked out now.
+void plan()
+{
+    State& s = state();
+    s.plan = {};
+    if (s.rows.isEmpty() && !s.refreshing && IdleCopy::held())
+        s.plan = AutoBackup::planExit(s.dataDir, DataFolder::filesStamp(DataFolder::database(s.dataDir)));
+}
+
+void exitStep(IdleCopy::ExitStep step)
+{
+    if (g_exitHook)
+        g_exitHook(step);
 }
 
 int rowCount(const Rows& rows)
@@ -278,10 +297,12 @@ void ended(bool complete)
     State& s = state();
     if (!s.recording)
         return;
-    if (complete)
+    if (complete) {
         s.held = true;
-    else
+        plan();
+    } else {
         forget();
+    }
 }
 
 bool held()
@@ -352,6 +373,8 @@ void refreshEnded(Refreshed outcome)
             s.useless = true;
     }
     s.applying.clear();
+    if (outcome == Refreshed::UpToDate)
+        plan();
 }
 
 AutoBackup::Result finishAtExit(const QString& dataDir)
@@ -365,25 +388,42 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
         return result;
     }
     const QString stamp = DataFolder::filesStamp(DataFolder::database(dataDir));
-    QString why;
+    const AutoBackup::ExitPlan plan = state().plan;
+    const Rows rows = state().rows;
     // Exit ends a refresh under way first; one still running leaves the copy in doubt.
-    bool ok = !state().refreshing;
-    if (ok && !state().rows.isEmpty()) {
+    const bool refreshing = state().refreshing;
+    forget();
+    QString why;
+    bool full = false;
+    if (!refreshing && rows.isEmpty() && AutoBackup::planHolds(dataDir, plan, stamp)) {
+        // Synced when it was last brought up to date, the stamp stored then: the name
+        // is all that is left. The folder is not flushed: a power cut may take the name
+        // back, never leave a half copy, and the stamp then reads as a change.
+        if (WholeFile::install(held, plan.target, &why, &full, WholeFile::Sync::NotFlushed)) {
+            exitStep(ExitStep::Installed);
+            AutoBackup::setAside(plan.expired);
+            exitStep(ExitStep::SetAside);
+            AutoBackup::plannedCopyNamed(dataDir);
+            result.outcome = AutoBackup::Outcome::Written;
+            result.path = plan.target;
+            result.copy.outcome = Backup::Outcome::Written;
+            result.copy.bytes = QFileInfo(plan.target).size();
+            return result;
+        }
+        removeHeld(dataDir);
+        result.copy.detail = why;
+        return result;
+    }
+    bool ok = !refreshing;
+    if (ok && !rows.isEmpty()) {
         const SessionGuard::Elsewhere elsewhere;
         ok = bringHeldUpToDate(
-                 held, DataFolder::database(dataDir), state().rows, [] { return true; }, why) ==
-             Brought::UpToDate;
+                 held, DataFolder::database(dataDir), rows, [] { return true; }, why) == Brought::UpToDate;
     }
-    forget();
-    if (ok && g_exitHook)
-        g_exitHook(ExitStep::BroughtUpToDate);
-    const QString dir = AutoBackup::directory(dataDir);
-    const QDateTime now = QDateTime::currentDateTime();
-    int sequence = 1;
-    while (QFileInfo::exists(dir + "/" + AutoBackup::fileName(now, sequence)))
-        ++sequence;
-    const QString target = dir + "/" + AutoBackup::fileName(now, sequence);
-    bool full = false;
+    if (ok)
+        exitStep(ExitStep::BroughtUpToDate);
+    const QString target =
+        AutoBackup::freeCopyName(AutoBackup::directory(dataDir), QDateTime::currentDateTime());
     // The folder is not flushed: a power cut may take the name back, never leave a
     // half copy; the stamp stored below then reads as a change.
     if (!ok || !WholeFile::install(held, target, &why, &full, WholeFile::Sync::FileOnly)) {
@@ -391,8 +431,7 @@ AutoBackup::Result finishAtExit(const QString& dataDir)
         result.copy.detail = why;
         return result;
     }
-    if (g_exitHook)
-        g_exitHook(ExitStep::Installed);
+    exitStep(ExitStep::Installed);
     result.outcome = AutoBackup::Outcome::Written;
     result.path = target;
     result.copy.outcome = Backup::Outcome::Written;

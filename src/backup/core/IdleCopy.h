@@ -72,11 +72,14 @@ void refreshEnded(Refreshed outcome);
 
 // At exit: the held copy brought up to date and put in place as a new automatic
 // copy (stamp stored, older copies rotated). Outcome Failed when there is none or
-// it cannot be used: the caller then copies the whole file.
+// it cannot be used: the caller then copies the whole file. When nothing was written
+// since the copy was last brought up to date, the exit follows the plan made then
+// (AutoBackup::ExitPlan): the copy, synced then, only takes the planned name.
 AutoBackup::Result finishAtExit(const QString& dataDir);
 
 // Test seam: called between the exit's steps, where a kill would cut it off.
-enum class ExitStep { BroughtUpToDate, Installed };
+// SetAside: the exit that follows its plan set the older copies aside.
+enum class ExitStep { BroughtUpToDate, Installed, SetAside };
 void setExitHook(std::function<void(ExitStep)> hook);
 
 // Pages per step of the copy taken while idle.
