@@ -15,8 +15,9 @@
 // the (table, row) of every row VESK writes. A moment after VESK wrote (in the
 // background), and at exit for what is left, those rows are copied into it (each
 // taken again from VESK.db, or removed where VESK.db no longer has it) and the rows of
-// their tables are counted against VESK.db's; at exit it is synced and only then
-// given its name as a new automatic copy. Another writer (another program, an import on a connection
+// their tables are counted against VESK.db's, and it is synced; exit gives it its name
+// as a new automatic copy (when nothing was written since the last such moment, that
+// is all exit does: see finishAtExit). Another writer (another program, an import on a connection
 // of its own), too many rows written, or another collection opened make it useless:
 // exit then copies the whole file as before. A copy cut off (exit during it, a
 // kill) leaves at most that hidden file, which the next session removes.
