@@ -8,6 +8,7 @@
 #include "find/MatchDelegate.h"
 #include "find/core/FindIndex.h"
 #include "support/BoardFixtures.h"
+#include "support/PaintedCell.h"
 #include "support/TableDriving.h"
 #include "support/TestSupport.h"
 #include "ui/TextField.h"
@@ -74,16 +75,6 @@ public:
         painter->restore();
     }
 };
-
-QImage painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
-               const QModelIndex& index)
-{
-    QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, option, index);
-    return image;
-}
 
 // A text with the words between the marks, as the model gives it: "[" starts a word, "]" ends it.
 QString marked(QString text)
@@ -234,7 +225,7 @@ private slots:
                 option.textElideMode = Qt::ElideRight;
                 option.showDecorationSelected = true;
                 const QModelIndex index = model.index(row, 0);
-                if (painted(mine, option, index) != painted(before, option, index)) {
+                if (paintedCell(mine, option, index) != paintedCell(before, option, index)) {
                     ++differing;
                     qWarning("differs at width %d: %s", size.width(), qPrintable(texts[row]));
                 }

@@ -7,6 +7,7 @@
 #include "pcb/PcbDlg.h"
 #include "pcb/PicturesPage.h"
 #include "support/BoardFixtures.h"
+#include "support/PaintedCell.h"
 #include "support/TestSupport.h"
 #include "ui/OneLineDelegate.h"
 
@@ -28,16 +29,6 @@ namespace {
 // The sentence whose every start is painted: kerned pairs, ligatures, digits, capitals.
 const QString kSentence = QStringLiteral("AV To Wa: reflowed the fine 74LS245 at 5F, then \"checked\" "
                                          "the sync & video RAM (4E) - all fixed; it works again!");
-
-QImage painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
-               const QModelIndex& index)
-{
-    QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, option, index);
-    return image;
-}
 
 } // namespace
 
@@ -111,7 +102,7 @@ private slots:
                 if (wraps)
                     option.features |= QStyleOptionViewItem::WrapText;
                 const QModelIndex index = model.index(row, 0);
-                if (painted(mine, option, index) != painted(standard, option, index)) {
+                if (paintedCell(mine, option, index) != paintedCell(standard, option, index)) {
                     ++differing;
                     qWarning("differs at width %d: %s", width, qPrintable(texts[row]));
                 }
