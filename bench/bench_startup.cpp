@@ -32,9 +32,21 @@ constexpr char kCopyChildFlag[] = "--child-copy";
 // The same with Exit in the very moment the board changed, before the program had
 // a moment to itself: the exit finishes everything.
 constexpr char kCopyAtOnceChildFlag[] = "--child-copy-at-once";
+// No copy due, and the same second before Exit: what an exit with a copy due is
+// compared with. A process that waited a second exits more slowly than one that goes
+// on at once (its processor and caches have gone cold), copy or no copy.
+constexpr char kPausedChildFlag[] = "--child-paused";
 constexpr int kPauseBeforeExitMs = 1000;
 
-enum class Copy { None, Due, DueAtOnce };
+enum class Copy { None, Due, DueAtOnce, NonePaused };
+
+void pauseBeforeExit()
+{
+    QElapsedTimer paused;
+    paused.start();
+    while (paused.elapsed() < kPauseBeforeExitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 void changeOneBoard()
 {
@@ -50,7 +62,9 @@ int runChild(int argc, char* argv[], Copy copy)
     runStartup(program, [copy](VESK& window) {
         Bench::waitUntilShown(window);
         std::printf("shown %lld\n", static_cast<long long>(Bench::nowNs()));
-        if (copy != Copy::None) {
+        if (copy == Copy::NonePaused)
+            pauseBeforeExit();
+        if (copy == Copy::Due || copy == Copy::DueAtOnce) {
             changeOneBoard();
             IdleBackup::setIdleMs(0);
             IdleBackup::start(DataFolder::current());
@@ -59,12 +73,8 @@ int runChild(int argc, char* argv[], Copy copy)
             while (!IdleCopy::held() && waited.elapsed() < 120000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             changeOneBoard();
-            if (copy == Copy::Due) {
-                QElapsedTimer paused;
-                paused.start();
-                while (paused.elapsed() < kPauseBeforeExitMs)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            }
+            if (copy == Copy::Due)
+                pauseBeforeExit();
         }
         Prompt::setScripted(true);
         Prompt::scriptAnswers({Prompt::Answer::Ok});
@@ -110,6 +120,8 @@ int main(int argc, char* argv[])
         return runChild(argc, argv, Copy::None);
     if (argc > 1 && std::strcmp(argv[1], kCopyChildFlag) == 0)
         return runChild(argc, argv, Copy::Due);
+    if (argc > 1 && std::strcmp(argv[1], kPausedChildFlag) == 0)
+        return runChild(argc, argv, Copy::NonePaused);
     if (argc > 1 && std::strcmp(argv[1], kCopyAtOnceChildFlag) == 0)
         return runChild(argc, argv, Copy::DueAtOnce);
 
@@ -178,22 +190,27 @@ int main(int argc, char* argv[])
                            {Bench::median(startLost), Bench::median(startInStep)}, 1.2);
 
     // A copy due at exit, the copy taken while idle during the session, against an
-    // exit with none due.
+    // exit with none due after the same second without work.
     // Enough runs that the copies rotate: each exit from the sixth on removes the oldest.
-    std::vector<double> exitCopy, exitAtOnce, exitNone;
+    std::vector<double> exitCopy, exitAtOnce, exitNone, exitNoneAtOnce;
     for (int i = 0; i < 7; ++i) {
         const Timings due = runOnce(argv[0], large, kCopyChildFlag);
-        const Timings none = runOnce(argv[0], large);
+        const Timings none = runOnce(argv[0], large, kPausedChildFlag);
         const Timings atOnce = runOnce(argv[0], large, kCopyAtOnceChildFlag);
-        if (due.exit < 0 || none.exit < 0 || atOnce.exit < 0) {
+        const Timings noneAtOnce = runOnce(argv[0], large);
+        if (due.exit < 0 || none.exit < 0 || atOnce.exit < 0 || noneAtOnce.exit < 0) {
             std::fprintf(stderr, "bench_startup: a child run failed\n");
             return 1;
         }
         exitCopy.push_back(due.exit);
         exitNone.push_back(none.exit);
         exitAtOnce.push_back(atOnce.exit);
+        exitNoneAtOnce.push_back(noneAtOnce.exit);
     }
     Bench::printComparison("exit with a copy due", {Bench::median(exitCopy), Bench::median(exitNone)}, 1.2);
+    // No goal: the exit with none due that follows start-up at once, to show what the
+    // second before Exit costs by itself.
+    Bench::print("exit with none due, at once after start-up", Bench::median(exitNoneAtOnce), "ms");
     // No goal: nothing of it could happen before.
     Bench::print("exit with a copy due, at once after the change", Bench::median(exitAtOnce), "ms");
     Bench::print("automatic copies after the runs",
