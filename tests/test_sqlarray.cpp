@@ -413,24 +413,36 @@ private slots:
         QCOMPARE(t.value(0, 1), QVariant(QString::number(read.indexOf(sorted[11]))));
     }
 
-    // Each value reads back as the database gave it: NULL with its column's type,
-    // empty text, numbers of either kind, long texts, and what an edit stored.
+    // Each value reads back as Qt's driver gives it: NULL with its column's type,
+    // empty text, numbers of either kind, long texts, bytes, texts beyond ASCII and
+    // stored texts that are no plain UTF-8, many rows filling several blocks, and
+    // what an edit stored.
     void valuesReadBackAsTheyWereRead()
     {
         QVERIFY(sqlExec("delete from ORIGIN where ID > 0"));
         const QString longText(40000, QLatin1Char('x'));
+        // Fewer characters than a block holds, more bytes.
+        const QString longAccented(20000, QChar(0xE9));
         QVERIFY(sqlExec(
-            "insert into ORIGIN (ID, NAME, ORIGIN) values (1, '', NULL), (2, ?, 2.5), (3, 'Taito', 7)",
-            {longText}));
+            "insert into ORIGIN (ID, NAME, ORIGIN) values (1, '', NULL), (2, ?, 2.5), (3, 'Taito', 7), "
+            "(4, ?, x'00ff41'), (5, 'Ōzumō Street 😀', ?), "
+            // Not UTF-8; a leading byte order mark; a stored U+FFFD and U+FFFE.
+            "(6, cast(x'4142ff43' as text), cast(x'efbbbf41' as text)), "
+            "(7, cast(x'41efbfbd' as text), cast(x'efbfbe41' as text)), "
+            // A lone surrogate; a sequence cut short at the end.
+            "(8, cast(x'41eda080' as text), cast(x'41e282' as text))",
+            {longText, longAccented, QString("東亜プラン")}));
+        QVERIFY(sqlExec("with recursive n(i) as (select 9 union all select i + 1 from n where i < 3000) "
+                        "insert into ORIGIN (ID, NAME, ORIGIN) select i, 'Pétanque ' || i, i || 'é' from n"));
         SqlArray t;
         t.setTable("ORIGIN");
         t.addColumn("NAME", "Name", lineEditor);
         t.addColumn("ORIGIN", "Origin", lineEditor);
         t.setOrderBy("ID");
         QVERIFY(t.query());
-        QCOMPARE(t.rowCount(), 3);
+        QCOMPARE(t.rowCount(), 3000);
         QSqlQuery q("select ID, NAME, ORIGIN from ORIGIN order by ID");
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < 3000; ++r) {
             QVERIFY(q.next());
             for (int c = 0; c < 3; ++c) {
                 const QVariant expected = q.value(c);
@@ -440,6 +452,8 @@ private slots:
                 QCOMPARE(got, expected);
             }
         }
+        QCOMPARE(t.value(4, 0), QVariant("Ōzumō Street 😀"));
+        QCOMPARE(t.text(3, 0), longAccented);
         QVERIFY(!t.value(0, 0).toString().isNull());
         QCOMPARE(t.text(1, 0).size(), longText.size());
         // An edit stores what the editor holds; the list shows it in place.
@@ -449,7 +463,7 @@ private slots:
         QVERIFY(t.accept());
         QCOMPARE(t.value(2, 0), QVariant("Irem"));
         QCOMPARE(t.value(2, 1).toString(), QString("7"));
-        QCOMPARE(shownRows(t).last(), QString("Irem|7"));
+        QCOMPARE(shownRows(t)[2], QString("Irem|7"));
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "db/Convert.h"
 #include "db/SqlStatus.h"
+#include "db/SqliteStatement.h"
 #include "db/Transaction.h"
 
 #include "ui/ColumnMap.h"
@@ -156,17 +157,29 @@ bool SqlArray::query()
     QString statement = "select " + names.join(",") + " from " + m_table;
     if (!m_orderBy.isEmpty())
         statement += " order by " + m_orderBy;
-    QSqlQuery q;
-    // Rows are read once, in order: a forward-only query keeps no copy of them.
-    q.setForwardOnly(true);
-    const bool ok = q.exec(statement);
+    bool ok = false;
     m_filteredOut.clear();
     m_moving = true;
-    m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
-        while (ok && q.next())
-            shown.push_back(rows.appendFrom(q));
-        partition(rows, shown);
-    });
+    // Read straight from SQLite where the connection is one: Qt's driver would have
+    // every text converted to UTF-16 and copied into a variant of its own first.
+    if (SqliteStatement direct(statement); direct.ok()) {
+        ok = true;
+        m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
+            while (direct.next())
+                shown.push_back(rows.appendFrom(direct));
+            partition(rows, shown);
+        });
+    } else {
+        QSqlQuery q;
+        // Rows are read once, in order: a forward-only query keeps no copy of them.
+        q.setForwardOnly(true);
+        ok = q.exec(statement);
+        m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
+            while (ok && q.next())
+                shown.push_back(rows.appendFrom(q));
+            partition(rows, shown);
+        });
+    }
     applySort();
     m_moving = false;
     setCurrentRow(rowCount() > 0 ? 0 : -1);

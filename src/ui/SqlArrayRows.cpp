@@ -1,7 +1,10 @@
 #include "ui/SqlArrayRows.h"
 
+#include "db/SqliteStatement.h"
+
 #include <cstring>
 #include <limits>
+#include <sqlite3.h>
 
 SqlArrayRows::SqlArrayRows() = default;
 SqlArrayRows::~SqlArrayRows() = default;
@@ -58,16 +61,11 @@ SqlArrayRows::Cell SqlArrayRows::cellOf(const QVariant& v)
             cell.text = {0, 0};
             return cell;
         }
-        if (m_textsUsed + size > kCharsPerBlock) {
-            if (m_texts.size() >= std::numeric_limits<quint32>::max() / kCharsPerBlock)
-                break;
-            m_texts.push_back(std::make_unique_for_overwrite<char16_t[]>(kCharsPerBlock));
-            m_textsUsed = 0;
-        }
-        const quint32 start = quint32(m_texts.size() - 1) * kCharsPerBlock + m_textsUsed;
-        std::memcpy(m_texts.back().get() + m_textsUsed, s.utf16(), size * sizeof(char16_t));
-        m_textsUsed += size;
-        cell.text = {start, size};
+        char16_t* room = textRoom(size);
+        if (!room)
+            break;
+        std::memcpy(room, s.utf16(), size * sizeof(char16_t));
+        keepText(size, cell);
         return cell;
     }
     default:
@@ -77,6 +75,108 @@ SqlArrayRows::Cell SqlArrayRows::cellOf(const QVariant& v)
     cell.other = quint32(m_others.size());
     m_others.push_back(v);
     return cell;
+}
+
+char16_t* SqlArrayRows::textRoom(quint32 size)
+{
+    if (m_textsUsed + size > kCharsPerBlock) {
+        if (m_texts.size() >= std::numeric_limits<quint32>::max() / kCharsPerBlock)
+            return nullptr;
+        m_texts.push_back(std::make_unique_for_overwrite<char16_t[]>(kCharsPerBlock));
+        m_textsUsed = 0;
+    }
+    return m_texts.back().get() + m_textsUsed;
+}
+
+void SqlArrayRows::keepText(quint32 size, Cell& cell)
+{
+    cell.kind = Kind::Text;
+    cell.type = QMetaType::QString;
+    cell.text = {quint32(m_texts.size() - 1) * kCharsPerBlock + m_textsUsed, size};
+    m_textsUsed += size;
+}
+
+namespace {
+
+// The UTF-16 of a text already known to be valid UTF-8, written at `out` as SQLite
+// converts it: as many characters as the bytes at most. Their count.
+quint32 decodeUtf8(QByteArrayView bytes, char16_t* out)
+{
+    const auto* s = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* end = s + bytes.size();
+    char16_t* start = out;
+    while (s < end) {
+        const uchar b = *s;
+        if (b < 0x80) {
+            *out++ = b;
+            ++s;
+        } else if (b < 0xE0 && end - s >= 2) {
+            *out++ = char16_t(((b & 0x1F) << 6) | (s[1] & 0x3F));
+            s += 2;
+        } else if (b < 0xF0 && end - s >= 3) {
+            const char16_t code = char16_t(((b & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
+            // SQLite reads a surrogate, U+FFFE and U+FFFF as U+FFFD.
+            *out++ = (code & 0xF800) == 0xD800 || code >= 0xFFFE ? char16_t(0xFFFD) : code;
+            s += 3;
+        } else if (end - s >= 4) {
+            const char32_t code =
+                ((b & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+            s += 4;
+        } else {
+            break;
+        }
+    }
+    return quint32(out - start);
+}
+
+} // namespace
+
+int SqlArrayRows::appendFrom(const SqliteStatement& statement)
+{
+    sqlite3_stmt* s = statement.handle();
+    for (int c = 0; c < m_width; ++c) {
+        Cell cell;
+        cell.integer = 0;
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER:
+            cell.type = QMetaType::LongLong;
+            cell.kind = Kind::Integer;
+            cell.integer = sqlite3_column_int64(s, c);
+            break;
+        case SQLITE_NULL:
+            // As Qt's driver gives it: a null text.
+            cell.type = QMetaType::QString;
+            break;
+        case SQLITE_TEXT: {
+            // Most texts are read from their UTF-8 into the texts' blocks at once; one
+            // that Qt's driver would read otherwise is read as it reads it.
+            const QByteArrayView stored(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                        sqlite3_column_bytes(s, c));
+            if (stored.isEmpty()) {
+                cell.type = QMetaType::QString;
+                cell.kind = Kind::Text;
+                cell.text = {0, 0};
+                break;
+            }
+            char16_t* room =
+                stored.size() <= qsizetype(kCharsPerBlock) && SqliteStatement::readsAsStored(stored)
+                    ? textRoom(quint32(stored.size()))
+                    : nullptr;
+            if (room)
+                keepText(decodeUtf8(stored, room), cell);
+            else
+                cell = cellOf(statement.value(c));
+            break;
+        }
+        default:
+            cell = cellOf(statement.value(c));
+            break;
+        }
+        push(cell);
+    }
+    return count() - 1;
 }
 
 int SqlArrayRows::append(const QVariantList& values)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class SqliteStatement;
+
 // The rows a list read, each the key and the stored value of every shown column,
 // kept in a few blocks whatever their number: the cells, the texts one after the
 // other, and the rare value of another type. A list of tens of thousands of rows is
@@ -39,6 +41,10 @@ public:
             push(cellOf(query.value(c)));
         return count() - 1;
     }
+    // The current row of a statement run straight on SQLite, its first `width` columns,
+    // each value as Qt's driver gives it; texts go from their UTF-8 into the blocks
+    // without a string of their own.
+    int appendFrom(const SqliteStatement& statement);
     void replace(int record, const QVariantList& values);
 
     // A value as it was given: the same type, null with the type it had.
@@ -72,6 +78,11 @@ private:
     static constexpr quint32 kCharsPerBlock = 32768;
 
     Cell cellOf(const QVariant& value);
+    // Room for a text of up to `size` characters (1 or more) in the last text block, a
+    // new one when it has too little; nullptr when the texts can take no more blocks.
+    char16_t* textRoom(quint32 size);
+    // The text of `size` characters just written into that room, made the cell's.
+    void keepText(quint32 size, Cell& cell);
     void push(const Cell& cell);
     Cell& cell(size_t index) { return m_cells[index / kCellsPerBlock][index % kCellsPerBlock]; }
     const Cell& cell(int record, int column) const
