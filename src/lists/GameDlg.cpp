@@ -3,6 +3,7 @@
 #include "db/Identifiers.h"
 #include "db/KeyedListModel.h"
 #include "db/LookupMAKERIDMAKER_NAME.h"
+#include "db/SqliteStatement.h"
 #include "lists/RecordList.h"
 #include "lists/core/GameChoices.h"
 #include "ui/Layout.h"
@@ -48,10 +49,9 @@ GameDlg::GameDlg(QWidget* parent) : QDialog(parent)
     ES_Search->setClearButtonEnabled(true);
     connect(ES_Search, &QLineEdit::textChanged, this, &GameDlg::search);
 
-    QSqlQuery q;
-    if (q.exec(QString("select %1, %2 from %3 order by %2").arg(Sql::ID, Sql::MAKER_NAME, Sql::MAKER)))
-        while (q.next())
-            m_makers.emplace_back(q.value(0), q.value(1).toString());
+    SqliteStatement q(QString("select %1, %2 from %3 order by %2").arg(Sql::ID, Sql::MAKER_NAME, Sql::MAKER));
+    while (q.next())
+        m_makers.emplace_back(q.value(0), q.text(1));
 
     TAB_game->setTable(Sql::GAME, Sql::ID);
     TAB_game->addColumn(
