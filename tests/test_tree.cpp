@@ -176,6 +176,8 @@ private slots:
                                  "cast(x'c0afeda080' as text)",
                                  "cast(x'efbbbf41' as text)",
                                  "cast(x'41efbfbd20efbfbf' as text)",
+                                 "cast(x'41efbfbe42' as text)",
+                                 "cast(x'efbfbf' as text)",
                                  "cast(x'410042' as text)"};
         for (const QString& value : stored) {
             QSqlQuery insert;

@@ -11,14 +11,14 @@ QString utf8Text(sqlite3_stmt* s, int column)
 {
     const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
     const QByteArrayView stored(bytes, sqlite3_column_bytes(s, column));
-    QString text = QString::fromUtf8(stored);
     // Bytes that are no UTF-8 (another program may store any) are replaced as SQLite
     // replaces them, which is not always as Qt does; a leading byte order mark, which
-    // Qt's decoder drops, is kept, as in SQLite's text.
-    if (text.contains(QChar::ReplacementCharacter) || stored.startsWith("\xEF\xBB\xBF"))
-        text = QString(static_cast<const QChar*>(sqlite3_column_text16(s, column)),
-                       sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
-    return text;
+    // Qt's decoder drops, is kept, as in SQLite's text; U+FFFE and U+FFFF, which Qt
+    // keeps, SQLite reads as U+FFFD.
+    if (SqliteStatement::readsAsStored(stored))
+        return QString::fromUtf8(stored);
+    return QString(static_cast<const QChar*>(sqlite3_column_text16(s, column)),
+                   sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
 }
 
 } // namespace
@@ -129,10 +129,12 @@ bool SqliteStatement::readsAsStored(QByteArrayView bytes)
 {
     if (!bytes.isValidUtf8())
         return false;
-    // U+FFFD and the byte order mark both start with 0xEF, which most texts lack.
+    // U+FFFD, U+FFFE, U+FFFF and the byte order mark all start with 0xEF, which most
+    // texts lack. SQLite reads U+FFFE and U+FFFF as U+FFFD.
     if (bytes.isEmpty() || !std::memchr(bytes.data(), 0xEF, size_t(bytes.size())))
         return true;
-    return !bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains("\xEF\xBF\xBD");
+    return !bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains("\xEF\xBF\xBD") &&
+           !bytes.contains("\xEF\xBF\xBE") && !bytes.contains("\xEF\xBF\xBF");
 }
 
 void SqliteStatement::appendUtf8(QByteArray& out, int column) const

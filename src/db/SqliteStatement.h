@@ -39,7 +39,8 @@ public:
     // value(column).toString(), without the variant for a text.
     QString text(int column) const;
     // Whether Qt's decoder reads these bytes of a stored text as text() gives it: UTF-8
-    // without a stored U+FFFD and without a leading byte order mark (which it drops).
+    // without a stored U+FFFD, U+FFFE or U+FFFF and without a leading byte order mark
+    // (which it drops).
     static bool readsAsStored(QByteArrayView bytes);
     // Appends text(column).toUtf8() to `out`, without making the text where it can: a
     // stored text of valid UTF-8 is its own bytes.

@@ -2,6 +2,7 @@
 
 #include "db/SqliteStatement.h"
 
+#include <QStringDecoder>
 #include <cstring>
 #include <limits>
 #include <sqlite3.h>
@@ -96,43 +97,6 @@ void SqlArrayRows::keepText(quint32 size, Cell& cell)
     m_textsUsed += size;
 }
 
-namespace {
-
-// The UTF-16 of a text already known to be valid UTF-8, written at `out` as SQLite
-// converts it: as many characters as the bytes at most. Their count.
-quint32 decodeUtf8(QByteArrayView bytes, char16_t* out)
-{
-    const auto* s = reinterpret_cast<const uchar*>(bytes.data());
-    const auto* end = s + bytes.size();
-    char16_t* start = out;
-    while (s < end) {
-        const uchar b = *s;
-        if (b < 0x80) {
-            *out++ = b;
-            ++s;
-        } else if (b < 0xE0 && end - s >= 2) {
-            *out++ = char16_t(((b & 0x1F) << 6) | (s[1] & 0x3F));
-            s += 2;
-        } else if (b < 0xF0 && end - s >= 3) {
-            const char16_t code = char16_t(((b & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
-            // SQLite reads a surrogate, U+FFFE and U+FFFF as U+FFFD.
-            *out++ = (code & 0xF800) == 0xD800 || code >= 0xFFFE ? char16_t(0xFFFD) : code;
-            s += 3;
-        } else if (end - s >= 4) {
-            const char32_t code =
-                ((b & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
-            *out++ = QChar::highSurrogate(code);
-            *out++ = QChar::lowSurrogate(code);
-            s += 4;
-        } else {
-            break;
-        }
-    }
-    return quint32(out - start);
-}
-
-} // namespace
-
 int SqlArrayRows::appendFrom(const SqliteStatement& statement)
 {
     sqlite3_stmt* s = statement.handle();
@@ -164,9 +128,12 @@ int SqlArrayRows::appendFrom(const SqliteStatement& statement)
                 stored.size() <= qsizetype(kCharsPerBlock) && SqliteStatement::readsAsStored(stored)
                     ? textRoom(quint32(stored.size()))
                     : nullptr;
-            if (room)
-                keepText(decodeUtf8(stored, room), cell);
-            else
+            if (room) {
+                // Stateless: each text is whole.
+                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+                QChar* end = utf8.appendToBuffer(reinterpret_cast<QChar*>(room), stored);
+                keepText(quint32(end - reinterpret_cast<QChar*>(room)), cell);
+            } else
                 cell = cellOf(statement.value(c));
             break;
         }
