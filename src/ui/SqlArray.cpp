@@ -157,28 +157,27 @@ bool SqlArray::query()
     QString statement = "select " + names.join(",") + " from " + m_table;
     if (!m_orderBy.isEmpty())
         statement += " order by " + m_orderBy;
-    bool ok = false;
     m_filteredOut.clear();
     m_moving = true;
-    // Read straight from SQLite where the connection is one: Qt's driver would have
-    // every text converted to UTF-16 and copied into a variant of its own first.
-    if (SqliteStatement direct(statement); direct.ok()) {
-        ok = true;
+    const auto fill = [this](auto& source, bool ok) {
         m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
-            while (direct.next())
-                shown.push_back(rows.appendFrom(direct));
+            while (ok && source.next())
+                shown.push_back(rows.appendFrom(source));
             partition(rows, shown);
         });
+        return ok;
+    };
+    // Read straight from SQLite where the connection is one: Qt's driver would have
+    // every text converted to UTF-16 and copied into a variant of its own first.
+    bool ok;
+    if (SqliteStatement direct(statement); direct.ok()) {
+        ok = fill(direct, true);
     } else {
         QSqlQuery q;
         // Rows are read once, in order: a forward-only query keeps no copy of them.
         q.setForwardOnly(true);
-        ok = q.exec(statement);
-        m_model->reset([&](SqlArrayRows& rows, std::vector<int>& shown) {
-            while (ok && q.next())
-                shown.push_back(rows.appendFrom(q));
-            partition(rows, shown);
-        });
+        const bool executed = q.exec(statement);
+        ok = fill(q, executed);
     }
     applySort();
     m_moving = false;
